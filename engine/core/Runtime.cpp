@@ -1,0 +1,558 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineState.h"
+
+namespace engine {
+namespace {
+
+Runtime* g_Current = nullptr;
+
+// A failing callback is logged and the frame goes on: one broken component
+// must not take the game down.
+template <typename F>
+void Guarded(const Component& component, const char* phase, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Exception("{} of a component on '{}' threw: {}", phase, component.Name(), e.what());
+    } catch (...) {
+        Log::Exception("{} of a component on '{}' threw a non-standard exception", phase, component.Name());
+    }
+}
+
+}  // namespace
+
+struct Runtime::DelayedCall {
+    Handle<Behaviour> owner;
+    std::string name;
+    std::function<void()> call;
+    double due = 0.0;
+    float rate = -1.0f;  // below 0: once
+    bool cancelled = false;
+};
+
+struct Runtime::DelayedDestroy {
+    Handle<GameObject> object;
+    Handle<Component> component;
+    double due = 0.0;
+};
+
+Runtime::Runtime() : m_Scenes(*this) {
+    m_Previous = g_Current;
+    g_Current = this;
+}
+
+Runtime::~Runtime() {
+    for (const auto& object : m_Objects) {
+        if (!object->GetTransform().Parent()) DestroyObject(*object, 0.0f);
+    }
+    RunPendingDestruction();
+    m_Routines.clear();
+    m_DelayedCalls.clear();
+    m_DelayedDestroys.clear();
+    for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.at(*it)->OnShutdown();
+    for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.erase(*it);
+    g_Current = m_Previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_Current) {
+        Log::Error("No runtime is current");
+        std::terminate();
+    }
+    return *g_Current;
+}
+
+bool Runtime::HasCurrent() { return g_Current != nullptr; }
+
+// ---------------------------------------------------------------- modules
+
+RuntimeModule* Runtime::FindModuleByType(std::type_index type) const {
+    auto it = m_Modules.find(type);
+    return it == m_Modules.end() ? nullptr : it->second.get();
+}
+
+void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
+    if (m_Modules.count(type)) {
+        m_Modules[type] = std::move(module);
+        return;
+    }
+    m_ModuleOrder.push_back(type);
+    m_Modules.emplace(type, std::move(module));
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::Frame(float realDeltaSeconds) {
+    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
+    // Modules may be added while a hook runs, so walk by index.
+    auto eachModule = [this](auto&& hook) {
+        for (size_t i = 0; i < m_ModuleOrder.size(); ++i) hook(*m_Modules.at(m_ModuleOrder[i]));
+    };
+    eachModule([](RuntimeModule& m) { m.OnFrameStart(); });
+
+    m_Clock.unscaledDeltaTime = realDeltaSeconds;
+    m_Clock.unscaledTime += realDeltaSeconds;
+    m_Clock.deltaTime = std::min(realDeltaSeconds, Time::MaximumDeltaTime) * m_Clock.timeScale;
+    m_Clock.time += m_Clock.deltaTime;
+    ++m_Clock.frameCount;
+
+    // A small tolerance keeps float-accumulated frame times from skipping a step.
+    while (m_Clock.fixedTime + Time::FixedDeltaTime <= m_Clock.time + 1e-7) RunFixedStep();
+
+    FlushStarts();
+    ForEachSteppable([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    ResumeRoutines(RoutineWait::Kind::NextFrame);
+    RunDelayedCalls();
+    eachModule([](RuntimeModule& m) { m.OnAfterUpdate(); });
+    ForEachSteppable([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    eachModule([](RuntimeModule& m) { m.OnDraw(); });
+    ResumeRoutines(RoutineWait::Kind::EndOfFrame);
+    RunPendingDestruction();
+    eachModule([](RuntimeModule& m) { m.OnFrameEnd(); });
+    m_Scenes.AdvanceAsync();
+    if (m_Scenes.HasPendingLoad()) m_Scenes.PerformPendingLoad();
+}
+
+void Runtime::Advance(int frames, float realDeltaSeconds) {
+    for (int i = 0; i < frames; ++i) Frame(realDeltaSeconds);
+}
+
+void Runtime::AdvanceSeconds(float seconds, float realDeltaSeconds) {
+    const double end = m_Clock.time + seconds;
+    // Bounded so a time scale of 0 cannot spin for ever.
+    for (int guard = 0; m_Clock.time + 1e-7 < end && guard < 1000000; ++guard) Frame(realDeltaSeconds);
+}
+
+void Runtime::RunFixedStep() {
+    m_Clock.fixedTime += Time::FixedDeltaTime;
+    m_Clock.inFixedStep = true;
+    FlushStarts();
+    ForEachSteppable([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnFixedStep(Time::FixedDeltaTime);
+    ++m_Clock.fixedStepCount;
+    ResumeRoutines(RoutineWait::Kind::FixedUpdate);
+    m_Clock.inFixedStep = false;
+}
+
+template <typename Step>
+void Runtime::ForEachSteppable(Step&& step) {
+    // Components added during the pass wait for the next one; none are removed
+    // before the end of the frame, so indexes stay valid.
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c->m_Started && c->m_EnableDelivered && !c->m_DestroyPending) step(*c);
+    }
+}
+
+// ---------------------------------------------------------------- objects and lifecycle
+
+GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
+    const int scene = parent ? parent->GetGameObject().SceneIndex() : m_Scenes.ActiveSceneIndex();
+    m_Objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), scene)));
+    GameObject& object = *m_Objects.back();
+    auto transform = std::make_unique<Transform>();
+    transform->m_GameObject = &object;
+    transform->m_Awoken = true;
+    transform->m_Started = true;
+    object.m_Transform = transform.get();
+    object.m_Components.push_back(std::move(transform));
+    if (parent) {
+        object.m_Transform->m_Parent = parent;
+        parent->m_Children.push_back(object.m_Transform);
+        object.RefreshActiveInHierarchy();
+    }
+    return object;
+}
+
+void Runtime::RegisterComponent(Component& component) {
+    component.m_CreationIndex = m_NextCreationIndex++;
+    m_Components.push_back(&component);
+    ++m_BatchDepth;
+    m_BatchPending.emplace_back(&component);
+    CloseBatch();
+}
+
+void Runtime::CloseBatch() {
+    if (--m_BatchDepth > 0) return;
+    std::vector<Handle<Component>> pending;
+    pending.swap(m_BatchPending);
+    for (const auto& handle : pending) {
+        Component* c = handle.Get();
+        if (c && !c->m_DestroyPending && !c->m_Awoken && c->GetGameObject().ActiveInHierarchy()) Awaken(*c);
+    }
+    for (const auto& handle : pending) {
+        Component* c = handle.Get();
+        if (c && c->m_Awoken && !c->m_EnableDelivered && !c->m_DestroyPending && c->IsActiveAndEnabled()) {
+            DeliverEnable(*c);
+        }
+    }
+}
+
+void Runtime::Awaken(Component& component) {
+    component.m_Awoken = true;
+    Guarded(component, "Awake", [&] { component.Awake(); });
+}
+
+void Runtime::DeliverEnable(Component& component) {
+    component.m_EnableDelivered = true;
+    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    if (!component.m_Started && !component.m_StartQueued) {
+        component.m_StartQueued = true;
+        m_StartQueue.emplace_back(&component);
+    }
+}
+
+void Runtime::DeliverDisable(Component& component) {
+    component.m_EnableDelivered = false;
+    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Runtime::FlushStarts() {
+    std::vector<Handle<Component>> waiting;
+    // Start may create components that queue further starts: walk by index.
+    for (size_t i = 0; i < m_StartQueue.size(); ++i) {
+        Handle<Component> handle = m_StartQueue[i];
+        Component* c = handle.Get();
+        if (!c || c->m_DestroyPending || c->m_Started) continue;
+        if (!c->m_EnableDelivered) {
+            waiting.push_back(handle);
+            continue;
+        }
+        c->m_Started = true;
+        Guarded(*c, "Start", [&] { c->Start(); });
+    }
+    m_StartQueue = std::move(waiting);
+}
+
+void Runtime::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
+}
+
+void Runtime::OnActiveChanged(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<GameObject*> activated;
+    std::vector<GameObject*> deactivated;
+    for (GameObject* o : subtree) {
+        const bool was = o->m_ActiveInHierarchy;
+        o->RefreshActiveInHierarchy();
+        if (o->m_DestroyPending || was == o->m_ActiveInHierarchy) continue;
+        (o->m_ActiveInHierarchy ? activated : deactivated).push_back(o);
+    }
+    for (GameObject* o : deactivated) {
+        for (const auto& c : o->m_Components) {
+            if (c->m_EnableDelivered) DeliverDisable(*c);
+        }
+        StopRoutinesOf(*o);
+    }
+    // As for a new tree: every Awake first, then the enables.
+    std::vector<Handle<Component>> touched;
+    for (GameObject* o : activated) {
+        for (const auto& c : o->m_Components) touched.emplace_back(c.get());
+    }
+    for (const auto& h : touched) {
+        Component* c = h.Get();
+        if (c && !c->m_Awoken && !c->m_DestroyPending && c->GetGameObject().ActiveInHierarchy()) Awaken(*c);
+    }
+    for (const auto& h : touched) {
+        Component* c = h.Get();
+        if (c && c->m_Awoken && !c->m_EnableDelivered && !c->m_DestroyPending && c->IsActiveAndEnabled()) {
+            DeliverEnable(*c);
+        }
+    }
+}
+
+void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+    if (behaviour.m_DestroyPending) return;
+    if (behaviour.IsEnabled()) {
+        if (behaviour.m_Awoken && !behaviour.m_EnableDelivered && behaviour.GetGameObject().ActiveInHierarchy()) {
+            DeliverEnable(behaviour);
+        }
+    } else if (behaviour.m_EnableDelivered) {
+        DeliverDisable(behaviour);
+    }
+}
+
+void Runtime::SetPersistent(GameObject& object) {
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) o->m_SceneIndex = -1;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    m_App.paused = paused;
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c->m_EnableDelivered && !c->m_DestroyPending) {
+            Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    m_App.focused = focused;
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c->m_EnableDelivered && !c->m_DestroyPending) {
+            Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        }
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Runtime::DestroyObject(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        auto entry = std::make_unique<DelayedDestroy>();
+        entry->object = Handle<GameObject>(&object);
+        entry->due = m_Clock.time + delay;
+        m_DelayedDestroys.push_back(std::move(entry));
+        return;
+    }
+    if (object.m_DestroyPending) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->m_DestroyPending = true;
+        for (const auto& c : o->m_Components) c->m_DestroyPending = true;
+    }
+    m_DestructionPending = true;
+}
+
+void Runtime::DestroyComponent(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("The transform of '{}' cannot be destroyed; destroy the object instead", component.Name());
+        return;
+    }
+    if (delay > 0.0f) {
+        auto entry = std::make_unique<DelayedDestroy>();
+        entry->component = Handle<Component>(&component);
+        entry->due = m_Clock.time + delay;
+        m_DelayedDestroys.push_back(std::move(entry));
+        return;
+    }
+    component.m_DestroyPending = true;
+    m_DestructionPending = true;
+}
+
+void Runtime::DestroySceneObjects() {
+    for (const auto& object : m_Objects) {
+        if (!object->GetTransform().Parent() && object->SceneIndex() != -1) DestroyObject(*object, 0.0f);
+    }
+    RunPendingDestruction();
+}
+
+void Runtime::StopRoutinesOf(GameObject& object) {
+    for (const auto& state : m_Routines) {
+        Behaviour* owner = state->owner.RawPointer();
+        if (!state->finished && state->owner && &owner->GetGameObject() == &object) state->finished = true;
+    }
+}
+
+void Runtime::TearDownObject(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->m_Components) {
+            if (c->m_EnableDelivered) DeliverDisable(*c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        StopRoutinesOf(*o);
+        for (const auto& c : o->m_Components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvoke(*b, nullptr);
+            if (c->m_Awoken && !dynamic_cast<Transform*>(c.get())) {
+                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+    }
+    root.GetTransform().DetachFromParent();
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->m_Components) c->MarkDead();
+        o->MarkDead();
+    }
+}
+
+void Runtime::RunPendingDestruction() {
+    for (auto& entry : m_DelayedDestroys) {
+        if (!entry || m_Clock.time + 1e-9 < entry->due) continue;
+        if (GameObject* o = entry->object.Get()) DestroyObject(*o, 0.0f);
+        if (Component* c = entry->component.Get()) DestroyComponent(*c, 0.0f);
+        entry.reset();
+    }
+    std::erase_if(m_DelayedDestroys, [](const auto& e) { return !e; });
+
+    // OnDestroy may destroy further objects: repeat until nothing is pending.
+    while (m_DestructionPending) {
+        m_DestructionPending = false;
+        const size_t count = m_Components.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = m_Components[i];
+            if (!c->IsAlive() || !c->m_DestroyPending || c->GetGameObject().m_DestroyPending) continue;
+            if (c->m_EnableDelivered) DeliverDisable(*c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                StopRoutines(*b);
+                CancelInvoke(*b, nullptr);
+            }
+            if (c->m_Awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            c->MarkDead();
+        }
+        for (size_t i = 0; i < m_Objects.size(); ++i) {
+            GameObject& o = *m_Objects[i];
+            const Transform* parent = o.GetTransform().Parent();
+            const bool rootOfPending = parent == nullptr || !parent->GetGameObject().m_DestroyPending;
+            if (o.IsAlive() && o.m_DestroyPending && rootOfPending) TearDownObject(o);
+        }
+        std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
+        for (auto& o : m_Objects) {
+            auto& list = o->m_Components;
+            std::erase_if(list, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+        }
+        std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    }
+    std::erase_if(m_Routines, [](const auto& s) { return s->finished && !s->resuming; });
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine) {
+    if (owner.m_DestroyPending || !owner.GetGameObject().ActiveInHierarchy()) {
+        Log::Warning("A routine cannot start on '{}': the object is inactive or being destroyed", owner.Name());
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->coroutine = routine.Release();
+    state->owner = Handle<Behaviour>(&owner);
+    m_Routines.push_back(state);
+    ResumeOne(*state);
+    return RoutineHandle(state);
+}
+
+void Runtime::StopRoutine(const RoutineHandle& handle) {
+    if (handle.State()) handle.State()->finished = true;
+}
+
+void Runtime::StopRoutines(const Behaviour& owner) {
+    for (const auto& state : m_Routines) {
+        if (state->owner.Get() == &owner) state->finished = true;
+    }
+}
+
+void Runtime::ResumeOne(RoutineState& state) {
+    if (state.finished || !state.coroutine || state.coroutine.done()) {
+        state.finished = true;
+        return;
+    }
+    state.resuming = true;
+    state.coroutine.resume();
+    state.resuming = false;
+    if (state.coroutine.done()) {
+        state.finished = true;
+        if (auto error = state.coroutine.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Exception("A routine threw: {}", e.what());
+            } catch (...) {
+                Log::Exception("A routine threw a non-standard exception");
+            }
+        }
+    }
+}
+
+void Runtime::ResumeRoutines(RoutineWait::Kind phase) {
+    const size_t count = m_Routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = m_Routines[i];
+        if (state->finished || state->resuming) continue;
+        // A merely disabled behaviour keeps running its routines; a vanished one ends them.
+        Behaviour* owner = state->owner.Get();
+        if (!owner) {
+            state->finished = true;
+            continue;
+        }
+        if (!owner->GetGameObject().ActiveInHierarchy()) continue;
+        const RoutineWait& wait = state->coroutine.promise().wait;
+        const bool laterFrame = m_Clock.frameCount > wait.suspendedFrame;
+        bool ready = false;
+        switch (phase) {
+            case RoutineWait::Kind::FixedUpdate:
+                ready = wait.kind == RoutineWait::Kind::FixedUpdate && m_Clock.fixedStepCount > wait.suspendedFrame;
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = wait.kind == RoutineWait::Kind::EndOfFrame;
+                break;
+            default:
+                switch (wait.kind) {
+                    case RoutineWait::Kind::NextFrame: ready = laterFrame; break;
+                    case RoutineWait::Kind::GameTime: ready = laterFrame && m_Clock.time + 1e-7 >= wait.deadline; break;
+                    case RoutineWait::Kind::RealTime:
+                        ready = laterFrame && m_Clock.unscaledTime + 1e-7 >= wait.deadline;
+                        break;
+                    case RoutineWait::Kind::Until: ready = laterFrame && (!wait.until || wait.until()); break;
+                    default: break;
+                }
+        }
+        if (ready) ResumeOne(*state);
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Runtime::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
+    auto entry = std::make_unique<DelayedCall>();
+    entry->owner = Handle<Behaviour>(&owner);
+    entry->name = name;
+    entry->call = std::move(call);
+    entry->due = m_Clock.time + std::max(0.0f, delay);
+    entry->rate = rate;
+    m_DelayedCalls.push_back(std::move(entry));
+}
+
+void Runtime::CancelInvoke(const Behaviour& owner, const std::string* name) {
+    for (auto& entry : m_DelayedCalls) {
+        if (entry->owner.Get() == &owner && (!name || entry->name == *name)) entry->cancelled = true;
+    }
+}
+
+bool Runtime::IsInvoking(const Behaviour& owner, const std::string* name) const {
+    return std::any_of(m_DelayedCalls.begin(), m_DelayedCalls.end(), [&](const auto& entry) {
+        return !entry->cancelled && entry->owner.Get() == &owner && (!name || entry->name == *name);
+    });
+}
+
+void Runtime::RunDelayedCalls() {
+    const size_t count = m_DelayedCalls.size();
+    for (size_t i = 0; i < count; ++i) {
+        DelayedCall* entry = m_DelayedCalls[i].get();
+        if (entry->cancelled) continue;
+        if (!entry->owner) {
+            entry->cancelled = true;
+            continue;
+        }
+        if (m_Clock.time + 1e-7 < entry->due) continue;
+        if (entry->rate < 0.0f) {
+            entry->cancelled = true;
+        } else {
+            // A rate of 0 would fire without end in one frame: once per frame instead.
+            entry->due = entry->rate > 0.0f ? entry->due + entry->rate : m_Clock.time + 1e-6;
+        }
+        auto call = entry->call;  // the call may add entries and move the vector
+        Guarded(*entry->owner, "A delayed call", [&] { call(); });
+    }
+    std::erase_if(m_DelayedCalls, [](const auto& e) { return e->cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// The runtime: owner of every object, the clocks, the scenes and the plugged-in
+// modules, and the main loop. One runtime is current at a time (the program's,
+// or a test's); static facades such as Time and Application read it.
+//
+// One frame, in order (Frame):
+//   1. modules' OnFrameStart (input);
+//   2. the clocks advance;
+//   3. zero or more fixed steps of 0.02 s: pending Start calls, FixedUpdate,
+//      modules' OnFixedStep (physics and its callbacks), WaitForFixedUpdate routines;
+//   4. pending Start calls, Update;
+//   5. routines waiting on time, frames or predicates; delayed calls by name;
+//   6. modules' OnAfterUpdate (animation, tweens);
+//   7. LateUpdate;
+//   8. modules' OnDraw;
+//   9. WaitForEndOfFrame routines;
+//  10. pending destruction (OnDisable, OnDestroy, then the memory), modules' OnFrameEnd;
+//  11. a pending scene load.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/RuntimeModule.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Behaviour;
+class Transform;
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The current runtime; only valid while one exists.
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // One frame of `realDeltaSeconds` of real time (see the order above).
+    void Frame(float realDeltaSeconds);
+    // Runs `frames` frames of `realDeltaSeconds` each (tests).
+    void Advance(int frames, float realDeltaSeconds = 1.0f / 60.0f);
+    // Runs frames until `seconds` of game clock passed (tests).
+    void AdvanceSeconds(float seconds, float realDeltaSeconds = 1.0f / 60.0f);
+
+    Clock& GetClock() { return m_Clock; }
+    const Clock& GetClock() const { return m_Clock; }
+    SceneManager& Scenes() { return m_Scenes; }
+    ApplicationState& App() { return m_App; }
+
+    // The module of type T, made on first use with T(Runtime&) or T().
+    template <typename T>
+    T& Module();
+    template <typename T>
+    T* FindModule() const;
+    template <typename T>
+    void InstallModule(std::unique_ptr<T> module);
+
+    // Objects.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // All live objects in creation order (destroy-pending ones included).
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return m_Objects; }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // A construction batch: components added while one is open get their
+    // Awake and OnEnable when the outermost batch closes.
+    class Batch {
+    public:
+        explicit Batch(Runtime& runtime) : m_Runtime(runtime) { ++m_Runtime.m_BatchDepth; }
+        ~Batch() { m_Runtime.CloseBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Runtime& m_Runtime;
+    };
+
+    void DestroyObject(GameObject& object, float delay);
+    void DestroyComponent(Component& component, float delay);
+    // Kept across scene loads.
+    void SetPersistent(GameObject& object);
+    // Destroys every object of the active scene now (scene swap).
+    void DestroySceneObjects();
+
+    // Application pause and focus, delivered to every active behaviour.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
+    // Routines and delayed calls (used by Behaviour).
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutines(const Behaviour& owner);
+    void Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate);
+    void CancelInvoke(const Behaviour& owner, const std::string* name);
+    bool IsInvoking(const Behaviour& owner, const std::string* name) const;
+
+    // Lifecycle plumbing used by GameObject and Behaviour.
+    void RegisterComponent(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void OnBehaviourEnabledChanged(Behaviour& behaviour);
+
+private:
+    struct DelayedCall;
+    struct DelayedDestroy;
+
+    void CloseBatch();
+    void Awaken(Component& component);
+    void DeliverEnable(Component& component);
+    void DeliverDisable(Component& component);
+    void FlushStarts();
+    void RunFixedStep();
+    template <typename Step>
+    void ForEachSteppable(Step&& step);
+    void ResumeRoutines(RoutineWait::Kind phase);
+    void ResumeOne(RoutineState& state);
+    void RunDelayedCalls();
+    void RunPendingDestruction();
+    void TearDownObject(GameObject& object);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void StopRoutinesOf(GameObject& object);
+    RuntimeModule* FindModuleByType(std::type_index type) const;
+    void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+
+    Clock m_Clock;
+    ApplicationState m_App;
+    SceneManager m_Scenes;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_Components;  // creation order
+    std::uint64_t m_NextCreationIndex = 1;
+    int m_BatchDepth = 0;
+    std::vector<Handle<Component>> m_BatchPending;
+    std::vector<Handle<Component>> m_StartQueue;
+    std::vector<std::shared_ptr<RoutineState>> m_Routines;
+    std::vector<std::unique_ptr<DelayedCall>> m_DelayedCalls;
+    std::vector<std::unique_ptr<DelayedDestroy>> m_DelayedDestroys;
+    bool m_DestructionPending = false;
+    std::vector<std::type_index> m_ModuleOrder;
+    std::unordered_map<std::type_index, std::unique_ptr<RuntimeModule>> m_Modules;
+    Runtime* m_Previous = nullptr;
+};
+
+template <typename T>
+T* Runtime::FindModule() const {
+    return static_cast<T*>(FindModuleByType(std::type_index(typeid(T))));
+}
+
+template <typename T>
+void Runtime::InstallModule(std::unique_ptr<T> module) {
+    AddModule(std::type_index(typeid(T)), std::move(module));
+}
+
+template <typename T>
+T& Runtime::Module() {
+    if (T* found = FindModule<T>()) return *found;
+    std::unique_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Runtime&>) {
+        made = std::make_unique<T>(*this);
+    } else {
+        made = std::make_unique<T>();
+    }
+    T& ref = *made;
+    AddModule(std::type_index(typeid(T)), std::move(made));
+    return ref;
+}
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <typename T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : m_Components) {
+        if (c->m_DestroyPending || c->GetGameObject().IsDestroyPending()) continue;
+        if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : m_Components) {
+        if (c->m_DestroyPending || c->GetGameObject().IsDestroyPending()) continue;
+        if (!includeInactive && !c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// A facility that plugs into the main loop (input, physics, animation, audio,
+// drawing, tweens ...). The kernel knows modules only through these hooks, so
+// it never depends on a facility.
+#pragma once
+
+namespace engine {
+
+class RuntimeModule {
+public:
+    virtual ~RuntimeModule() = default;
+
+    // Before the clocks advance: read devices, feed scripted input.
+    virtual void OnFrameStart() {}
+    // After the components' FixedUpdate of one fixed step: simulate, deliver contacts.
+    virtual void OnFixedStep(float /*fixedDeltaTime*/) {}
+    // After Update and the frame's routines, before LateUpdate: animation, tweens.
+    virtual void OnAfterUpdate() {}
+    // After LateUpdate: draw and mix.
+    virtual void OnDraw() {}
+    // After pending destruction: release what the destroyed objects left behind.
+    virtual void OnFrameEnd() {}
+    // The runtime is shutting down; every object is already gone.
+    virtual void OnShutdown() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Position, rotation and scale of a GameObject, relative to its parent, and
+// the ordered list of children. World values are derived from the parent
+// chain on demand.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    // Local pose.
+    Vector3 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    Quaternion LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(Quaternion r) { m_LocalRotation = r.Normalized(); }
+    Vector3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+
+    // World pose.
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion r);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // Product of the scales up the chain (ignores skew).
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion r);
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    void SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    // Rotation only.
+    Vector3 TransformDirection(Vector3 localDirection) const;
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const;
+    // Rotation and scale.
+    Vector3 TransformVector(Vector3 localVector) const;
+    Vector3 InverseTransformVector(Vector3 worldVector) const;
+
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
+
+    // Hierarchy. The parent is a borrowed pointer valid while both live: a
+    // destroyed parent takes its children with it.
+    Transform* Parent() const { return m_Parent; }
+    Transform& Root();
+    // keepWorldPose: the object keeps its world pose; otherwise its local pose is kept.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    int ChildCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* Child(int index) const;
+    const std::vector<Transform*>& Children() const { return m_Children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Direct child by name (inactive included).
+    Transform* Find(std::string_view name) const;
+    // Depth-first in hierarchy order over all descendants (inactive included).
+    Transform* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself as well
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void DetachFromParent();
+
+    Vector3 m_LocalPosition;
+    Quaternion m_LocalRotation;
+    Vector3 m_LocalScale = Vector3::One();
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+};
+
+}  // namespace engine

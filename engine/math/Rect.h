@@ -1,0 +1,29 @@
+// Axis-aligned rectangle in screen or interface units, origin at the minimum corner.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    // Min edges inclusive, max edges exclusive.
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Overlaps(const Rect& o) const {
+        return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace engine
