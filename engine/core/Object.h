@@ -43,19 +43,30 @@ private:
 // A weak reference to T. T may be any class reachable from the object it names,
 // including an interface the object implements: the pointer is kept beside the
 // anchor of the owning object.
+// True when U* converts to both T* and Object*. Written as a requires-expression
+// so that naming a handle of a type that is only declared is not an error.
+template <typename U, typename T>
+concept HandleSource = requires(U* u) {
+    static_cast<const Object*>(u);
+    static_cast<T*>(u);
+};
+
 template <typename T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     // For T derived from Object.
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>>>
+    template <typename U>
+        requires HandleSource<U, T>
     Handle(U* object) : m_Pointer(object), m_Anchor(object ? object->GetAnchor() : nullptr) {}
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>>>
+    template <typename U>
+        requires HandleSource<U, T>
     Handle(U& object) : Handle(&object) {}
     // For an interface pointer: `owner` is the object that implements it.
     Handle(T* pointer, const Object& owner) : m_Pointer(pointer), m_Anchor(pointer ? owner.GetAnchor() : nullptr) {}
-    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <typename U>
+        requires(!std::is_same_v<U, T> && requires(U* u) { static_cast<T*>(u); })
     Handle(const Handle<U>& other) : m_Pointer(other.RawPointer()), m_Anchor(other.RawAnchor()) {}
 
     // The target, or nullptr once it is gone (or when empty).

@@ -1,0 +1,228 @@
+#include "engine/prefs/PreferenceDatabase.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stored by name, in the variant's order, so the file reads plainly in the sqlite3 shell.
+constexpr std::string_view kKindNames[] = {"int", "float", "text"};
+
+// Another connection (a second copy of the game, a backup tool) may hold the
+// write lock for a moment; waiting beats failing the save.
+constexpr int kBusyTimeoutMs = 2000;
+
+enum class OpenStatus { Ok, Corrupt, Failed };
+
+struct Attempt {
+    OpenStatus status = OpenStatus::Failed;
+    sqlite3* connection = nullptr;
+    std::string reason;
+};
+
+// A prepared statement that finalizes itself; every value goes in through Bind.
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : m_Result(sqlite3_prepare_v2(connection, sql, -1, &m_Handle, nullptr)) {}
+    ~Statement() { sqlite3_finalize(m_Handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool IsPrepared() const { return m_Result == SQLITE_OK; }
+    int PrepareResult() const { return m_Result; }
+    sqlite3_stmt* Handle() const { return m_Handle; }
+
+    void BindText(int index, std::string_view text) {
+        sqlite3_bind_text(m_Handle, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void BindValue(int index, const PreferenceValue& value) {
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int64(m_Handle, index, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(m_Handle, index, *f);
+        } else {
+            BindText(index, std::get<std::string>(value));
+        }
+    }
+
+    int Step() { return sqlite3_step(m_Handle); }
+    // Runs to the end; SQLITE_OK when every step succeeded.
+    int Run() {
+        if (!IsPrepared()) return m_Result;
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW) rc = Step();
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    std::string ColumnText(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_Handle, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* m_Handle = nullptr;
+    int m_Result;
+};
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The first column of the first row of a pragma, or the error code.
+int QueryPragma(sqlite3* connection, const char* sql, std::string& answer) {
+    Statement statement(connection, sql);
+    if (!statement.IsPrepared()) return statement.PrepareResult();
+    const int rc = statement.Step();
+    if (rc == SQLITE_ROW) answer = statement.ColumnText(0);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::optional<PreferenceValue> ReadValue(const Statement& row, std::string_view kind) {
+    sqlite3_stmt* handle = row.Handle();
+    if (kind == kKindNames[0]) {
+        const sqlite3_int64 value = sqlite3_column_int64(handle, 2);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+        return PreferenceValue(static_cast<int>(value));
+    }
+    if (kind == kKindNames[1]) {
+        // SQLite stores a NaN as NULL.
+        if (sqlite3_column_type(handle, 2) == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+        return PreferenceValue(static_cast<float>(sqlite3_column_double(handle, 2)));
+    }
+    if (kind == kKindNames[2]) return PreferenceValue(row.ColumnText(2));
+    return std::nullopt;
+}
+
+int LoadEntries(sqlite3* connection, const std::string& path, PreferenceMap& entries) {
+    Statement select(connection, "SELECT key, kind, value FROM preferences");
+    if (!select.IsPrepared()) return select.PrepareResult();
+    int rc = select.Step();
+    for (; rc == SQLITE_ROW; rc = select.Step()) {
+        std::string key = select.ColumnText(0);
+        const std::string kind = select.ColumnText(1);
+        if (std::optional<PreferenceValue> value = ReadValue(select, kind)) {
+            entries.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            Log::Warning("Preferences: skipped '{}' in '{}': unreadable {} value", key, path, kind);
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Everything after the file is opened: each step touches the file, so a
+// damaged one shows up here as NOTADB or CORRUPT.
+int Prepare(sqlite3* connection, const std::string& path, PreferenceMap& entries) {
+    std::string answer;
+    int rc = QueryPragma(connection, "PRAGMA journal_mode=WAL", answer);
+    if (rc != SQLITE_OK) return rc;
+    if (answer != "wal") Log::Warning("Preferences: '{}' could not use WAL (journal mode is '{}')", path, answer);
+    // FULL, not NORMAL: saves are rare, and with FULL a save also survives a power cut.
+    if ((rc = Statement(connection, "PRAGMA synchronous=FULL").Run()) != SQLITE_OK) return rc;
+    if ((rc = QueryPragma(connection, "PRAGMA quick_check", answer)) != SQLITE_OK) return rc;
+    if (answer != "ok") return SQLITE_CORRUPT;
+    rc = Statement(connection,
+                   "CREATE TABLE IF NOT EXISTS preferences ("
+                   "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)")
+             .Run();
+    if (rc != SQLITE_OK) return rc;
+    return LoadEntries(connection, path, entries);
+}
+
+Attempt TryOpen(const std::string& path, PreferenceMap& entries) {
+    Attempt attempt;
+    int rc = sqlite3_open_v2(path.c_str(), &attempt.connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(attempt.connection, kBusyTimeoutMs);
+        rc = Prepare(attempt.connection, path, entries);
+    }
+    if (rc == SQLITE_OK) {
+        attempt.status = OpenStatus::Ok;
+        return attempt;
+    }
+    attempt.status = IsCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Failed;
+    attempt.reason = attempt.connection ? sqlite3_errmsg(attempt.connection) : sqlite3_errstr(rc);
+    if (rc == SQLITE_CORRUPT && attempt.reason == "not an error") attempt.reason = "integrity check failed";
+    sqlite3_close(attempt.connection);
+    attempt.connection = nullptr;
+    entries.clear();
+    return attempt;
+}
+
+// The WAL belongs with its database, so it goes aside too; the shared-memory
+// index is rebuilt from them and is simply dropped.
+bool MoveAside(const std::string& path, const std::string& aside) {
+    std::error_code error;
+    fs::remove(aside + "-wal", error);
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Error("Preferences: could not move '{}' aside: {}", path, error.message());
+        return false;
+    }
+    std::error_code ignored;
+    fs::rename(path + "-wal", aside + "-wal", ignored);
+    fs::remove(path + "-shm", ignored);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& path, PreferenceMap& entries) {
+    Attempt attempt = TryOpen(path, entries);
+    if (attempt.status == OpenStatus::Corrupt) {
+        const std::string aside = path + ".corrupt";
+        Log::Error("Preferences: '{}' is not a readable database ({}); moving it to '{}' and starting afresh", path,
+                   attempt.reason, aside);
+        if (MoveAside(path, aside)) attempt = TryOpen(path, entries);
+    }
+    if (attempt.status != OpenStatus::Ok) {
+        Log::Error("Preferences: cannot open '{}' ({}); preferences will not be kept", path, attempt.reason);
+        return nullptr;
+    }
+    return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(attempt.connection, path));
+}
+
+PreferenceDatabase::~PreferenceDatabase() { sqlite3_close(m_Connection); }
+
+bool PreferenceDatabase::Write(bool clearAll, const std::vector<PreferenceChange>& changes) {
+    int rc = Statement(m_Connection, "BEGIN IMMEDIATE").Run();
+    if (rc == SQLITE_OK && clearAll) rc = Statement(m_Connection, "DELETE FROM preferences").Run();
+
+    if (rc == SQLITE_OK) {
+        Statement upsert(m_Connection, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+        Statement erase(m_Connection, "DELETE FROM preferences WHERE key = ?1");
+        rc = upsert.PrepareResult();
+        if (rc == SQLITE_OK) rc = erase.PrepareResult();
+        for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it) {
+            const auto& [key, value] = *it;
+            Statement& statement = value ? upsert : erase;
+            sqlite3_reset(statement.Handle());
+            statement.BindText(1, key);
+            if (value) {
+                statement.BindText(2, kKindNames[value->index()]);
+                statement.BindValue(3, *value);
+            }
+            const int step = statement.Step();
+            rc = step == SQLITE_DONE ? SQLITE_OK : step;
+        }
+    }
+
+    if (rc == SQLITE_OK) rc = Statement(m_Connection, "COMMIT").Run();
+    if (rc != SQLITE_OK) {
+        Log::Error("Preferences: saving to '{}' failed: {}", m_Path, sqlite3_errmsg(m_Connection));
+        if (!sqlite3_get_autocommit(m_Connection)) Statement(m_Connection, "ROLLBACK").Run();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
