@@ -1,0 +1,80 @@
+#include "progress/GlobalManager.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "progress/ProgressJson.h"
+#include "progress/SaveFileStore.h"
+#include "progress/StoreSettings.h"
+
+namespace Kestrel {
+namespace {
+
+// A weak handle, so a torn-down runtime (a test's) leaves no dangling instance.
+engine::Handle<GlobalManager>& InstanceSlot() {
+    static engine::Handle<GlobalManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+GlobalManager* GlobalManager::Instance() { return InstanceSlot().Get(); }
+
+void GlobalManager::Awake() {
+    GlobalManager* live = Instance();
+    if (live != nullptr && live != this) {
+        m_IsCopy = true;
+        engine::Destroy(GetGameObject());
+        return;
+    }
+    InstanceSlot() = engine::Handle<GlobalManager>(this);
+    GetGameObject().GetRuntime().Scenes().DontDestroyOnLoad(GetGameObject());
+}
+
+void GlobalManager::Start() {
+    if (m_IsCopy) return;
+    Invoke("LoadData", [this] { LoadData(); }, LoadDelay);
+}
+
+void GlobalManager::OnDestroy() {
+    if (Instance() == this) InstanceSlot().Reset();
+}
+
+void GlobalManager::LoadData() {
+    if (std::optional<std::string> folder = SaveFileStore::DefaultFolder()) {
+        SaveFileStore::SetFolder(*folder);
+    } else {
+        engine::Log::Error("{}: there is no persistent data folder, so progress cannot be stored", Name());
+    }
+
+    m_DataManager = ReadStoredDocument();
+    bool save = false;
+    if (!m_DataManager) {
+        m_DataManager.emplace();
+        save = true;
+    }
+    if (m_DataManager->Upgrade()) save = true;
+    if (save) SaveToFile();
+}
+
+std::optional<DataManager> GlobalManager::ReadStoredDocument() {
+    const std::optional<std::string> text = SaveFileStore::Load(StoreSettings::ProgressFile);
+    if (!text) return std::nullopt;
+    Outcome<DataManager> document = ProgressJson::Read(*text);
+    if (!document) {
+        // It decrypted, so the file is ours but damaged: keep it before the fresh
+        // document is saved over it.
+        SaveFileStore::KeepUnreadable(StoreSettings::ProgressFile, "not a progress document: " + document.Error());
+        return std::nullopt;
+    }
+    return std::move(document).Value();
+}
+
+void GlobalManager::SaveToFile() {
+    if (!m_DataManager) {
+        engine::Log::Warning("{}: there is no progress document to save yet", Name());
+        return;
+    }
+    SaveFileStore::Save(StoreSettings::ProgressFile, ProgressJson::Write(*m_DataManager));
+}
+
+}  // namespace Kestrel

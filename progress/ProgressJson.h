@@ -1,0 +1,23 @@
+// The JSON form of the progress document: an object with the fields in
+// declaration order and no indentation; counts and balances are JSON strings
+// of decimal digits, currentSkinEquipped a JSON number, a missing text null.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "progress/DataManager.h"
+#include "progress/Outcome.h"
+
+namespace Kestrel {
+
+class ProgressJson {
+public:
+    static std::string Write(const DataManager& document);
+    // Read over a fresh document: a field the text lacks (or holds as null)
+    // keeps its fresh value, while a stored gunInfo replaces the fresh guns as
+    // a whole. Anything that is not such an object fails with the reason.
+    static Outcome<DataManager> Read(std::string_view text);
+};
+
+}  // namespace Kestrel
