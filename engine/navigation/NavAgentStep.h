@@ -1,0 +1,16 @@
+// What an agent's frame step works with: the crowd it walks in and the mesh
+// and query the crowd was made for. Lives only for one step.
+#pragma once
+
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/RecastTypes.h"
+
+namespace engine {
+
+struct NavAgentStep {
+    NavCrowd& crowd;
+    dtNavMeshQuery& query;
+    const dtNavMesh& mesh;
+};
+
+}  // namespace engine
