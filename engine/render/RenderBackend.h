@@ -1,0 +1,27 @@
+// The seam between the drawing state and a device. RenderWorld hands the
+// backend one RenderFrame per frame after LateUpdate; the backend draws it
+// (or, headless, records it). Backends are chosen by name at start-up.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual std::string_view Name() const = 0;
+    // The frame and everything it points at are valid for this call only;
+    // keep copies, not references.
+    virtual void Submit(const RenderFrame& frame) = 0;
+    virtual void Shutdown() {}
+};
+
+// "headless" gives the headless twin; unknown names are logged and give it too.
+std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The headless drawing backend: draws nothing, keeps the last frame and a
+// count of frames, so tests and scripted runs can see what would be drawn.
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class RenderBackendHeadless final : public RenderBackend {
+public:
+    std::string_view Name() const override { return "headless"; }
+    void Submit(const RenderFrame& frame) override;
+
+    long long FramesSubmitted() const { return m_FramesSubmitted; }
+    const RenderFrame& LastFrame() const { return m_LastFrame; }
+
+private:
+    long long m_FramesSubmitted = 0;
+    RenderFrame m_LastFrame;
+};
+
+}  // namespace engine
