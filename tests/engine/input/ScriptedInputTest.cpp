@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/OnScreenButton.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+namespace kestrel_test {
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+struct ParseErrorCase {
+    const char* why;
+    const char* text;
+    const char* error;
+};
+
+TEST(ScriptedInputParseTest, AMalformedLineIsRejectedWithItsLineNumber) {
+    const ParseErrorCase cases[] = {
+        {"an unknown action", "1.0 down Shoot\n\n1.5 jmp Shoot\n", "input.txt:3: unknown action 'jmp'"},
+        {"comments and blank lines still count as lines", "# warm-up\n\n  # indented\n2 click\n",
+         "input.txt:4: 'click' needs a name"},
+        {"a time that is not a number", "1,5 down Shoot\n", "input.txt:1: bad time '1,5'"},
+        {"a negative time", "-1 down Shoot\n", "input.txt:1: bad time '-1'"},
+        {"a time without an action", "3.0\n", "input.txt:1: missing action"},
+        {"a key the engine does not know", "3.00 key Hyper\n", "input.txt:1: unknown key 'Hyper'"},
+        {"an axis line without 'for'", "2 axis LookX 0.5 0.3\n", "input.txt:1: 'axis' needs: axis NAME VALUE for SECONDS"},
+        {"an axis held for no time", "2 axis LookX 0.5 for 0\n", "input.txt:1: bad duration '0'"},
+        {"trailing words are a mistake, not ignored", "1 up Shoot now\n", "input.txt:1: unexpected 'now'"},
+    };
+    for (const ParseErrorCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const engine::ScriptedInputResult result = engine::ParseScriptedInput(c.text, "input.txt");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << result.error;
+        EXPECT_TRUE(result.script.lines.empty());
+    }
+}
+
+TEST(ScriptedInputParseTest, LinesAreOrderedByTimeKeepingFileOrderForTies) {
+    const auto result = engine::ParseScriptedInput(
+        "2.00 up Shoot   # let go\n1.50 down Shoot\r\n2.00 key q\n0.5 axis LookX -0.5 for 0.25", "input.txt");
+    ASSERT_TRUE(result.ok) << result.error;
+    const auto& lines = result.script.lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].action, engine::ScriptedAction::Axis);
+    EXPECT_FLOAT_EQ(lines[0].value, -0.5f);
+    EXPECT_FLOAT_EQ(lines[0].duration, 0.25f);
+    EXPECT_EQ(lines[1].target, "Shoot");
+    EXPECT_EQ(lines[1].lineNumber, 2);
+    EXPECT_EQ(lines[2].action, engine::ScriptedAction::Up);
+    EXPECT_EQ(lines[3].key, KeyCode::Q);
+}
+
+TEST(ScriptedInputParseTest, AMissingFileIsAnErrorNamingIt) {
+    const auto result = engine::LoadScriptedInput("/nonexistent/kestrel-input.txt");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("/nonexistent/kestrel-input.txt"), std::string::npos);
+}
+
+// Runs a callback in every Update, after the frame's input was applied.
+class Probe final : public engine::Behaviour {
+public:
+    explicit Probe(std::function<void(int frame)> look) : m_Look(std::move(look)) {}
+
+protected:
+    void Update() override { m_Look(static_cast<int>(std::lround(engine::Time::Now() * 10.0))); }
+
+private:
+    std::function<void(int)> m_Look;
+};
+
+class ScriptedInputTest : public UiTest {
+protected:
+    ScriptedInputTest() {
+        engine::Canvas& canvas = MakeCanvas();
+        shoot = &Panel("ShootButton", canvas, 600, 100, 100, 100)
+                     .GetGameObject()
+                     .AddComponent<engine::OnScreenButton>("Shoot");
+        canvasObject = &canvas;
+    }
+
+    void Play(const char* text, engine::ScriptClock clock = engine::ScriptClock::Game) {
+        auto result = engine::ParseScriptedInput(text, "input.txt");
+        ASSERT_TRUE(result.ok) << result.error;
+        runtime.Module<engine::InputSystem>().PlayScript(std::move(result.script), clock);
+    }
+
+    // Frames are 0.1 s, so frame n reads game time n / 10.
+    void RunTo(int frame) {
+        for (int i = 0; i < frame; ++i) runtime.Frame(0.1f);
+    }
+
+    engine::OnScreenButton* shoot = nullptr;
+    engine::Canvas* canvasObject = nullptr;
+};
+
+TEST_F(ScriptedInputTest, AScriptPressesHoldsAndReleasesAControlAtTheRightFrames) {
+    std::vector<int> held;
+    int pressed = 0, released = 0, clicked = 0;
+    shoot->Pressed().AddListener([&] { ++pressed; });
+    shoot->Released().AddListener([&] { ++released; });
+    shoot->Clicked().AddListener([&] { ++clicked; });
+    engine::GameObject::Create("Probe").AddComponent<Probe>([&](int frame) {
+        if (shoot->IsHeld()) held.push_back(frame);
+    });
+    Play("0.30 down Shoot\n0.60 up Shoot\n0.80 click Shoot\n");
+
+    RunTo(12);
+    // The click holds it for one frame: down on 0.8, up on the next.
+    EXPECT_EQ(held, (std::vector<int>{3, 4, 5, 8}));
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(released, 2);
+    EXPECT_EQ(clicked, 2);  // lifting on the control after a down is a click too
+    EXPECT_FALSE(runtime.Module<engine::InputSystem>().IsScriptPlaying());
+}
+
+TEST_F(ScriptedInputTest, KeyAndAxisLinesDriveTheKeyboardAndTheAxes) {
+    std::vector<int> down, heldKey, up, looking;
+    engine::GameObject::Create("Probe").AddComponent<Probe>([&](int frame) {
+        if (Input::GetKeyDown(KeyCode::Q)) down.push_back(frame);
+        if (Input::GetKey(KeyCode::Q)) heldKey.push_back(frame);
+        if (Input::GetKeyUp(KeyCode::Q)) up.push_back(frame);
+        if (Input::GetAxis("LookX") == 0.5f) looking.push_back(frame);
+    });
+    Play("0.20 key Q\n0.20 axis LookX 0.5 for 0.3\n");
+    RunTo(8);
+    EXPECT_EQ(down, std::vector<int>{2});
+    EXPECT_EQ(heldKey, std::vector<int>{2});
+    EXPECT_EQ(up, std::vector<int>{3});
+    EXPECT_EQ(looking, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(ScriptedInputTest, AScriptedFingerCannotPressAControlUnderABlockingPanel) {
+    Panel("Inventory", *canvasObject, 0, 0, 800, 600);
+    engine::LogCapture capture;
+    Play("0.10 down Shoot\n0.20 down Reload\n");
+    RunTo(3);
+    EXPECT_FALSE(shoot->IsHeld());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "input.txt:1: 'Shoot' is not on top"), 1);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "input.txt:2: no on-screen control named 'Reload'"), 1);
+}
+
+TEST_F(ScriptedInputTest, WhilePausedOnlyAScriptOnTheUnscaledClockGoesOn) {
+    struct ClockCase {
+        const char* why;
+        engine::ScriptClock clock;
+        int clicks;
+    };
+    const ClockCase cases[] = {
+        {"the game clock stands still at time scale 0", engine::ScriptClock::Game, 0},
+        {"the unscaled clock runs on, so a script can press Resume", engine::ScriptClock::Unscaled, 1},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        int clicks = 0;
+        const int id = shoot->Clicked().AddListener([&clicks] { ++clicks; });
+        engine::Time::SetTimeScale(0.0f);
+        Play("0.20 click Shoot\n", c.clock);
+        RunTo(5);
+        EXPECT_EQ(clicks, c.clicks);
+        shoot->Clicked().RemoveListener(id);
+    }
+}
+
+}  // namespace
+}  // namespace kestrel_test
