@@ -8,6 +8,8 @@
 #include "engine/app/DataFolder.h"
 #include "engine/app/RunReport.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 
 namespace Kestrel::App {
@@ -70,8 +72,12 @@ int Run(const Options& options, std::ostream& out) {
         return 2;
     }
     if (options.inputFile) {
-        engine::Log::Error("--input is not available in this build");
-        return 2;
+        engine::ScriptedInputResult script = engine::LoadScriptedInput(*options.inputFile);
+        if (!script) {
+            engine::Log::Error("{}", script.error);
+            return 2;
+        }
+        runtime.Module<engine::InputSystem>().PlayScript(std::move(script.script));
     }
 
     std::signal(SIGINT, OnInterrupt);

@@ -42,10 +42,10 @@ TEST(Options, AreParsedAndBadOnesNamed) {
 }
 
 // Runs the real program and returns its standard output and exit status.
-std::pair<std::string, int> RunGame(const std::string& arguments) {
+std::pair<std::string, int> RunGame(const std::string& arguments, bool withErrors = false) {
     const char* bin = std::getenv("KESTREL_BIN");
     if (!bin) return {"", -1};
-    std::string command = std::string(bin) + " " + arguments + " 2>/dev/null";
+    std::string command = std::string(bin) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {"", -1};
@@ -89,6 +89,23 @@ TEST_F(EndToEnd, TheSameRunGivesTheSameReport) {
 TEST_F(EndToEnd, AnUnknownSceneOrOptionFailsWithoutRunning) {
     EXPECT_EQ(RunGame("--headless --scene nowhere --seconds 1 --data-dir " + dataDir.string()).second, 2);
     EXPECT_EQ(RunGame("--bogus").second, 2);
+}
+
+TEST_F(EndToEnd, AMalformedInputFileStopsTheRunAndNamesItsLine) {
+    std::filesystem::create_directories(dataDir);
+    const std::filesystem::path script = dataDir / "input.txt";
+    {
+        std::FILE* f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("# a comment\n1.00 down Shoot\n2.00 jmp Jump\n", f);
+        std::fclose(f);
+    }
+    auto [output, status] = RunGame("--headless --scene empty --seconds 3 --report --input " + script.string() +
+                                        " --data-dir " + dataDir.string(),
+                                    true);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(output.find("input.txt:3:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\"frames\""), std::string::npos) << "no report: the run did not start";
 }
 
 }  // namespace
