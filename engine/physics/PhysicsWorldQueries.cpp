@@ -1,0 +1,136 @@
+// The PhysicsWorld's queries: rays, sphere sweeps and sphere overlaps.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletParts.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+struct Cast {
+    Vector3 direction;
+    float length = 0.0f;
+    bool valid = false;
+};
+
+Cast MakeCast(Vector3 direction, float maxDistance) {
+    Cast cast;
+    cast.direction = direction.Normalized();
+    cast.length = std::min(maxDistance, Physics::MaxQueryDistance);
+    cast.valid = cast.direction != Vector3::Zero() && cast.length > 0.0f;
+    return cast;
+}
+
+RaycastHit ToHit(const QueryFound& found, float length) {
+    RaycastHit hit;
+    hit.point = FromBullet(found.point);
+    hit.normal = FromBullet(found.normal);
+    hit.distance = found.fraction * length;
+    hit.collider = found.collider;
+    hit.rigidbody = found.collider->AttachedRigidbody();
+    hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &found.collider->GetTransform();
+    hit.triangleIndex = found.triangleIndex;
+    return hit;
+}
+
+}  // namespace
+
+GameObject* RaycastHit::HitObject() const { return transform ? &transform->GetGameObject() : nullptr; }
+
+bool PhysicsWorld::WantsTriggers(QueryTriggerInteraction triggers) const {
+    switch (triggers) {
+        case QueryTriggerInteraction::Ignore: return false;
+        case QueryTriggerInteraction::Collide: return true;
+        case QueryTriggerInteraction::UseGlobal: break;
+    }
+    return m_QueriesHitTriggers;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit* hit) const {
+    const Cast cast = MakeCast(direction, maxDistance);
+    if (!cast.valid || !m_Bullet) return false;
+    const QueryRules rules{layerMask, WantsTriggers(triggers), {}};
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + cast.direction * cast.length);
+    RayQuery query(from, to, rules, false);
+    m_Bullet->world.rayTest(from, to, query);
+    const QueryFound* found = query.Closest();
+    if (found == nullptr) return false;
+    if (hit != nullptr) *hit = ToHit(*found, cast.length);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) const {
+    std::vector<RaycastHit> hits;
+    const Cast cast = MakeCast(direction, maxDistance);
+    if (!cast.valid || !m_Bullet) return hits;
+    const QueryRules rules{layerMask, WantsTriggers(triggers), {}};
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + cast.direction * cast.length);
+    RayQuery query(from, to, rules, true);
+    m_Bullet->world.rayTest(from, to, query);
+    for (const QueryFound& found : query.Results()) hits.push_back(ToHit(found, cast.length));
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, RaycastHit* hit) const {
+    const Cast cast = MakeCast(direction, maxDistance);
+    if (!cast.valid || radius <= 0.0f || !m_Bullet) return false;
+    QueryRules rules{layerMask, WantsTriggers(triggers), {}};
+    // A sphere cast does not report what its sphere starts in.
+    for (const Collider* inside : OverlapSphere(origin, radius, layerMask, triggers)) rules.skip.push_back(inside);
+    btSphereShape sphere(radius);
+    SweepQuery query(rules, false);
+    m_Bullet->world.convexSweepTest(&sphere, ToBullet(origin, Quaternion::Identity()),
+                                    ToBullet(origin + cast.direction * cast.length, Quaternion::Identity()), query);
+    const std::vector<QueryFound> found = query.Results();
+    if (found.empty()) return false;
+    if (hit != nullptr) *hit = ToHit(found.front(), cast.length);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int layerMask,
+                                                    QueryTriggerInteraction triggers) const {
+    std::vector<RaycastHit> hits;
+    const Cast cast = MakeCast(direction, maxDistance);
+    if (!cast.valid || radius <= 0.0f || !m_Bullet) return hits;
+    QueryRules rules{layerMask, WantsTriggers(triggers), {}};
+    for (const Collider* inside : OverlapSphere(origin, radius, layerMask, triggers)) rules.skip.push_back(inside);
+    btSphereShape sphere(radius);
+    SweepQuery query(rules, true);
+    m_Bullet->world.convexSweepTest(&sphere, ToBullet(origin, Quaternion::Identity()),
+                                    ToBullet(origin + cast.direction * cast.length, Quaternion::Identity()), query);
+    for (const QueryFound& found : query.Results()) hits.push_back(ToHit(found, cast.length));
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) const {
+    if (radius <= 0.0f || !m_Bullet) return {};
+    const QueryRules rules{layerMask, WantsTriggers(triggers), {}};
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(ToBullet(center, Quaternion::Identity()));
+    OverlapQuery query(probe, rules);
+    m_Bullet->world.contactTest(&probe, query);
+    return query.Results();
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers) const {
+    return !OverlapSphere(center, radius, layerMask, triggers).empty();
+}
+
+}  // namespace engine
