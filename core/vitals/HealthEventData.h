@@ -5,15 +5,13 @@
 
 #include <utility>
 
+#include "core/vitals/DamageType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
 namespace Kestrel {
 
 class LivingEntity;
-
-// The values are stored in settings and tables; keep them.
-enum class DamageType { Generic = 0, Cut = 1, Hit = 2, Stab = 3, Bullet = 4 };
 
 class HealthEventData {
 public:
@@ -61,6 +59,13 @@ public:
     // The push a killing hit gives the body part that was hit.
     float HitImpulse() const { return m_HitImpulse; }
     engine::Vector3 HitNormal() const { return m_HitNormal; }
+
+    // The same event with another delta (a body part scaling the damage).
+    HealthEventData WithDelta(float delta) const {
+        HealthEventData scaled = *this;
+        scaled.m_Delta = delta;
+        return scaled;
+    }
 
 private:
     float m_Delta;

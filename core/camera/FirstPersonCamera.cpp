@@ -1,0 +1,342 @@
+#include "core/camera/FirstPersonCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/camera/ShakeManager.h"
+#include "core/entity/Player.h"
+#include "core/vitals/HealthEventData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+
+namespace Kestrel {
+
+namespace {
+
+using Mode = TransformSpring::UpdateMode;
+
+// The recoil springs' tuning until the weapon recoil sets its own.
+const TransformSpring::Data kDefaultRecoilSprings{{0.02f, 0.02f, 0.02f}, {0.3f, 0.3f, 0.3f}};
+
+// Damage of this size (as a negative delta) gives a unit hit kick.
+constexpr float kHitKickDamage = 80.0f;
+// Below these squared lengths a direction or an input counts as none.
+constexpr float kNoDirectionSqrLength = 1e-10f;
+constexpr float kNoMoveInputSqrLength = 1e-10f;
+// The run bob needs the body to move at about 0.45 m/s.
+constexpr float kRunBobSqrSpeed = 0.2f;
+// The base layer fades toward zero by this fraction per second.
+constexpr float kBobBaseFadeRate = 0.02f;
+// The bob amplitudes are tuned in these units.
+constexpr float kBobPositionUnit = 0.00001f;
+constexpr float kBobRotationUnit = 0.001f;
+
+float Decrease(float value, float amount) { return std::max(0.0f, value - amount); }
+float Increase(float value, float amount) { return std::min(1.0f, value + amount); }
+
+}  // namespace
+
+// Springs without a target until the camera is known at wake-up, so a call
+// on a component that never woke meets no missing spring.
+FirstPersonCamera::FirstPersonCamera() { CreateSprings(); }
+
+FirstPersonCamera::FirstPersonCamera(Settings settings) : m_Settings(std::move(settings)) { CreateSprings(); }
+
+FirstPersonCamera::~FirstPersonCamera() { RemoveListeners(); }
+
+void FirstPersonCamera::Awake() {
+    if (!m_Camera) m_Camera = engine::Handle<engine::Camera>(GetComponentInChildren<engine::Camera>(true));
+    if (!m_Player) m_Player = engine::Handle<Kestrel::Player>(GetComponentInParent<Kestrel::Player>(true));
+    CreateSprings();
+    if (!m_Camera || !m_Player) {
+        engine::Log::Error("FirstPersonCamera on '{}' has no {}; it is disabled", Name(),
+                           m_Camera ? "player" : "view camera");
+        SetEnabled(false);
+        return;
+    }
+    if (!m_Player->Camera()) m_Player->SetCamera(engine::Handle<FirstPersonCamera>(this));
+    AddListeners();
+}
+
+void FirstPersonCamera::CreateSprings() {
+    engine::Handle<engine::Transform> target;
+    if (engine::Camera* camera = m_Camera.Get()) target = engine::Handle<engine::Transform>(&camera->GetTransform());
+    const SpringsModule& springs = m_Settings.Springs;
+    const TransformSpring::Data& shake = m_Settings.CamShakes.ShakeSpringSettings;
+    struct Made {
+        Mode mode;
+        TransformSpring::Data data;
+    };
+    // Table order: the override springs first, so the add springs add to a freshly written base.
+    const std::array<Made, SpringCount> table{{
+        {Mode::OverrideLocalPosition, springs.ForceSprings.Position},
+        {Mode::OverrideLocalRotation, springs.ForceSprings.Rotation},
+        {Mode::AddToLocalPosition, springs.HeadbobSprings.Position},
+        {Mode::AddToLocalRotation, springs.HeadbobSprings.Rotation},
+        {Mode::AddToLocalPosition, shake},
+        {Mode::AddToLocalRotation, shake},
+        {Mode::AddToLocalPosition, kDefaultRecoilSprings},
+        {Mode::AddToLocalRotation, kDefaultRecoilSprings},
+    }};
+    for (size_t i = 0; i < table.size(); ++i) {
+        auto spring = std::make_unique<TransformSpring>(table[i].mode, target);
+        spring->SetStiffnessAndDamping(table[i].data);
+        spring->SetLerpSpeed(springs.SpringLerpSpeed);
+        m_SpringArray[i] = std::move(spring);
+    }
+}
+
+void FirstPersonCamera::AddListeners() {
+    Kestrel::Player& player = *m_Player;
+    player.FallImpact.AddListener(Callback<float>::Bind(this, &FirstPersonCamera::OnFallImpact));
+    player.Jump.AddStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnJump));
+    player.Aim.AddStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnAimStart));
+    player.MoveCycleEnded.AddListener(Callback<>::Bind(this, &FirstPersonCamera::OnMoveCycleEnded));
+    player.MoveCycle.AddChangeListener(Callback<float>::Bind(this, &FirstPersonCamera::OnMoveCycleChanged));
+    // Hears every allowed change of health.
+    player.ChangeHealth.AddListener(Callback<HealthEventData>::Bind(this, &FirstPersonCamera::OnChangeHealth));
+    player.Death.AddListener(Callback<>::Bind(this, &FirstPersonCamera::OnDeath));
+    ShakeManager::ShakeEvent().AddListener(Callback<ShakeEventData>::Bind(this, &FirstPersonCamera::OnShakeEvent));
+    m_ListenersAdded = true;
+}
+
+void FirstPersonCamera::RemoveListeners() {
+    if (!m_ListenersAdded) return;
+    m_ListenersAdded = false;
+    // The broadcast outlives every scene, so it must not keep dead listeners piling up.
+    ShakeManager::ShakeEvent().RemoveListener(Callback<ShakeEventData>::Bind(this, &FirstPersonCamera::OnShakeEvent));
+    Kestrel::Player* player = m_Player.Get();
+    if (player == nullptr) return;
+    player->FallImpact.RemoveListener(Callback<float>::Bind(this, &FirstPersonCamera::OnFallImpact));
+    player->Jump.RemoveStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnJump));
+    player->Aim.RemoveStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnAimStart));
+    player->MoveCycleEnded.RemoveListener(Callback<>::Bind(this, &FirstPersonCamera::OnMoveCycleEnded));
+    player->MoveCycle.RemoveChangeListener(Callback<float>::Bind(this, &FirstPersonCamera::OnMoveCycleChanged));
+    player->ChangeHealth.RemoveListener(Callback<HealthEventData>::Bind(this, &FirstPersonCamera::OnChangeHealth));
+    player->Death.RemoveListener(Callback<>::Bind(this, &FirstPersonCamera::OnDeath));
+}
+
+void FirstPersonCamera::OnDestroy() { RemoveListeners(); }
+
+void FirstPersonCamera::OnTuningChanged() {
+    Spring(CameraSpring::ForcePosition).SetStiffnessAndDamping(m_Settings.Springs.ForceSprings.Position);
+    Spring(CameraSpring::ForceRotation).SetStiffnessAndDamping(m_Settings.Springs.ForceSprings.Rotation);
+}
+
+void FirstPersonCamera::SetAimHeadbob(std::optional<CameraHeadBob> headbob) {
+    m_AimHeadbob = std::move(headbob);
+    ++m_AimHeadbobGeneration;
+}
+
+const TransformSpring& FirstPersonCamera::GetSpring(CameraSpring spring) const {
+    return *m_SpringArray[static_cast<size_t>(spring)];
+}
+
+void FirstPersonCamera::Update() {
+    for (auto& spring : m_SpringArray) spring->UpdateTransform();
+}
+
+void FirstPersonCamera::FixedUpdate() {
+    for (auto& spring : m_SpringArray) spring->Step();
+    UpdateHeadbob(engine::Time::FixedDeltaTime);
+    UpdateShakes();
+}
+
+// ---- Force layer --------------------------------------------------------
+
+void FirstPersonCamera::AddPositionForce(engine::Vector3 force, int distribution) {
+    m_BobWeight = 0.0f;
+    m_HeadbobPausedUntil = engine::Time::Now() + HeadbobPauseAfterKick;
+    Spring(CameraSpring::ForcePosition).AddForce(force, distribution);
+}
+
+void FirstPersonCamera::AddRotationForce(engine::Vector3 force, int distribution) {
+    m_BobWeight = 0.0f;
+    m_HeadbobPausedUntil = engine::Time::Now() + HeadbobPauseAfterKick;
+    Spring(CameraSpring::ForceRotation).AddForce(force, distribution);
+}
+
+engine::Vector3 FirstPersonCamera::ToCameraLocal(engine::Vector3 worldVector) const {
+    const engine::Camera* camera = m_Camera.Get();
+    return camera != nullptr ? camera->GetTransform().InverseTransformDirection(worldVector) : worldVector;
+}
+
+void FirstPersonCamera::OnJump() {
+    const JumpForceModule& jump = m_Settings.JumpForce;
+    AddPositionForce(jump.PosForce.Force, jump.PosForce.Distribution);
+    AddRotationForce(jump.RotForce.Force, jump.RotForce.Distribution);
+}
+
+void FirstPersonCamera::OnFallImpact(float speed) {
+    const FallImpactModule& fall = m_Settings.FallImpact;
+    const float landingSpeed = std::fabs(speed);
+    if (!(landingSpeed > fall.FallImpactRange.x)) return;
+    // Without a full-kick speed every landing that kicks kicks fully.
+    const float strength =
+        fall.FallImpactRange.y > 0.0f ? engine::Mathf::Clamp01(landingSpeed / fall.FallImpactRange.y) : 1.0f;
+    AddPositionForce(ToCameraLocal(fall.PosForce.Force) * strength, fall.PosForce.Distribution);
+    AddRotationForce(fall.RotForce.Force * strength, fall.RotForce.Distribution);
+}
+
+void FirstPersonCamera::OnChangeHealth(const HealthEventData& healthEvent) {
+    if (!(healthEvent.Delta() < HitKickThreshold)) return;
+    const engine::Vector3 hitDirection = healthEvent.HitDirection();
+    const engine::Vector3 direction = hitDirection.SqrMagnitude() < kNoDirectionSqrLength
+                                          ? engine::Random::OnUnitSphere()
+                                          : hitDirection.Normalized();
+    const engine::Vector3 spin = engine::Random::OnUnitSphere();
+    const float strength = std::fabs(healthEvent.Delta() / kHitKickDamage);
+    const GettingHitForceModule& hit = m_Settings.GettingHitForce;
+    AddPositionForce(ToCameraLocal(direction * strength) * hit.PosForce, 1);
+    // The spin's size does not depend on the damage.
+    AddRotationForce(spin * hit.RotForce, 1);
+}
+
+// ---- Recoil -------------------------------------------------------------
+
+void FirstPersonCamera::ApplyRecoil(const RecoilForce& recoilForce, float multiplier) {
+    recoilForce.Apply(multiplier, &Spring(CameraSpring::RecoilRotation), &Spring(CameraSpring::RecoilPosition));
+}
+
+void FirstPersonCamera::SetRecoilSprings(const TransformSpring::Data& rotation, const TransformSpring::Data& position) {
+    Spring(CameraSpring::RecoilPosition).SetStiffnessAndDamping(position);
+    Spring(CameraSpring::RecoilRotation).SetStiffnessAndDamping(rotation);
+}
+
+// ---- Shakes -------------------------------------------------------------
+
+void FirstPersonCamera::AddShake(const CameraShakeSettings& settings, float scale) {
+    m_ActiveShakes.emplace_back(settings, Spring(CameraSpring::ShakePosition), Spring(CameraSpring::ShakeRotation),
+                                scale);
+}
+
+void FirstPersonCamera::AddExplosionShake(float scale) { AddShake(m_Settings.CamShakes.ExplosionShake, scale); }
+
+void FirstPersonCamera::OnDeath() { AddShake(m_Settings.CamShakes.DeathShake, 1.0f); }
+
+void FirstPersonCamera::OnShakeEvent(ShakeEventData data) {
+    if (data.ShakeType() != ShakeType::Explosion) return;
+    const float sqrDistance = (GetTransform().Position() - data.Position()).SqrMagnitude();
+    const float sqrRadius = data.Radius() * data.Radius();
+    if (!(sqrRadius - sqrDistance > 0.0f)) return;
+    AddExplosionShake((1.0f - std::min(1.0f, sqrDistance / sqrRadius)) * data.Scale());
+}
+
+void FirstPersonCamera::UpdateShakes() {
+    for (size_t i = 0; i < m_ActiveShakes.size();) {
+        if (m_ActiveShakes[i].IsDone()) {
+            m_ActiveShakes.erase(m_ActiveShakes.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            m_ActiveShakes[i].ApplyForces();
+            ++i;
+        }
+    }
+}
+
+// ---- Head bob -----------------------------------------------------------
+
+FirstPersonCamera::HeadbobChoice FirstPersonCamera::ChooseHeadbob() const {
+    const Kestrel::Player& player = *m_Player;
+    if (player.Run.Active() && player.Velocity.Get().SqrMagnitude() > kRunBobSqrSpeed) return {HeadbobKind::Run, 0};
+    if (player.Aim.Active()) return {HeadbobKind::Aim, m_AimHeadbobGeneration};
+    if (player.Crouch.Active()) return {HeadbobKind::Crouch, 0};
+    if (player.Walk.Active()) return {HeadbobKind::Walk, 0};
+    return {};
+}
+
+const CameraHeadBob* FirstPersonCamera::Resolve(HeadbobChoice choice) const {
+    const HeadbobsModule& bobs = m_Settings.Headbobs;
+    const std::optional<CameraHeadBob>* chosen = nullptr;
+    switch (choice.Kind) {
+        case HeadbobKind::None: return nullptr;
+        case HeadbobKind::Run: chosen = &bobs.RunHeadbob; break;
+        case HeadbobKind::Aim: chosen = &m_AimHeadbob; break;
+        case HeadbobKind::Crouch: chosen = &bobs.CrouchHeadbob; break;
+        case HeadbobKind::Walk: chosen = &bobs.WalkHeadbob; break;
+    }
+    return chosen->has_value() ? &**chosen : nullptr;
+}
+
+void FirstPersonCamera::RebaseBob() {
+    // What was visible stays visible and then fades, while the new bob fades in.
+    m_BobBasePosition = m_BobBasePosition * m_BobBaseWeight + m_BobPosition * m_BobWeight;
+    m_BobBaseRotation = m_BobBaseRotation * m_BobBaseWeight + m_BobRotation * m_BobWeight;
+    m_BobBaseWeight = 1.0f;
+    m_BobWeight = 0.0f;
+}
+
+void FirstPersonCamera::UpdateHeadbob(float deltaTime) {
+    if (!m_Player) return;
+    const Kestrel::Player& player = *m_Player;
+    const HeadbobChoice previous = m_CurrentHeadbob;
+    const HeadbobChoice chosen = ChooseHeadbob();
+    // Only standing out of every movement style fades the current layer here;
+    // a style whose head bob is empty leaves the weight alone.
+    if (chosen.Kind == HeadbobKind::None) m_BobWeight = Decrease(m_BobWeight, deltaTime);
+    const CameraHeadBob* headbob = Resolve(chosen);
+    m_CurrentHeadbob = headbob != nullptr ? chosen : HeadbobChoice{};
+    if (previous.Kind != HeadbobKind::None && previous != m_CurrentHeadbob) RebaseBob();
+
+    const bool aiming = player.Aim.Active();
+    if (headbob != nullptr && (player.MoveInput.Get().SqrMagnitude() >= kNoMoveInputSqrLength || aiming)) {
+        m_BobWeight = Increase(m_BobWeight, deltaTime);
+    }
+    m_BobBaseWeight = Decrease(m_BobBaseWeight, deltaTime);
+    const float baseFade = engine::Mathf::Clamp01(deltaTime * kBobBaseFadeRate);
+    m_BobBasePosition = engine::Vector3::LerpUnclamped(m_BobBasePosition, engine::Vector3::Zero(), baseFade);
+    m_BobBaseRotation = engine::Vector3::LerpUnclamped(m_BobBaseRotation, engine::Vector3::Zero(), baseFade);
+
+    if (aiming && m_AimHeadbob) {
+        m_HeadbobPhase += m_AimHeadbob->HeadBobSpeed * deltaTime;
+    } else {
+        // Each step advances the phase by half a wave.
+        m_HeadbobPhase = player.MoveCycle.Get() * engine::Mathf::Pi + (m_StepSide ? engine::Mathf::Pi : 0.0f);
+    }
+    if (engine::Time::Now() < m_HeadbobPausedUntil) m_BobWeight = 0.0f;
+
+    if (headbob != nullptr) {
+        const float phase = m_HeadbobPhase;
+        const engine::Vector3 p = headbob->PosAmplitude * kBobPositionUnit;
+        const engine::Vector3 r = headbob->RotationAmplitude * kBobRotationUnit;
+        m_BobPosition = {-p.x * std::cos(phase), p.y * std::cos(2.0f * phase), p.z * std::cos(phase)};
+        m_BobRotation = {r.x * std::cos(2.0f * phase), r.y * std::cos(phase), r.z * std::cos(phase)};
+    } else {
+        const float fade = engine::Mathf::Clamp01(deltaTime);
+        m_BobPosition = engine::Vector3::LerpUnclamped(m_BobPosition, engine::Vector3::Zero(), fade);
+        m_BobRotation = engine::Vector3::LerpUnclamped(m_BobRotation, engine::Vector3::Zero(), fade);
+    }
+
+    Spring(CameraSpring::HeadbobPosition).AddForce(m_BobBasePosition * m_BobBaseWeight + m_BobPosition * m_BobWeight);
+    Spring(CameraSpring::HeadbobRotation).AddForce(m_BobBaseRotation * m_BobBaseWeight + m_BobRotation * m_BobWeight);
+}
+
+void FirstPersonCamera::OnMoveCycleChanged(float cycle) {
+    if (cycle == 0.0f) {
+        m_StepSide = false;
+    } else if (m_Player && m_Player->MoveCycle.GetPrevious() == 0.0f) {
+        // The player started moving.
+        RebaseBob();
+    }
+}
+
+void FirstPersonCamera::OnMoveCycleEnded() { m_StepSide = !m_StepSide; }
+
+void FirstPersonCamera::OnAimStart() { m_HeadbobPhase = 0.0f; }
+
+// ---- Queries ------------------------------------------------------------
+
+bool FirstPersonCamera::RaycastForward(float distance, int layerMask, engine::RaycastHit& hit,
+                                       engine::QueryTriggerInteraction triggers) const {
+    const engine::Camera* camera = m_Camera.Get();
+    if (camera == nullptr) return false;
+    const engine::Transform& view = camera->GetTransform();
+    return engine::Physics::Raycast(view.Position(), view.Forward().Normalized(), hit, distance, layerMask, triggers);
+}
+
+}  // namespace Kestrel
