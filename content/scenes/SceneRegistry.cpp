@@ -1,10 +1,15 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/SplashScene.h"
+
 #include "engine/scene/SceneManager.h"
 
 namespace Kestrel::Content {
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(SplashScene());
+    scenes.Register(MenuScene());
     // A scene with nothing in it: boots the loop alone (smoke runs, benchmarks).
     scenes.Register({EmptySceneIndex, "empty", [] {}});
 }
