@@ -95,6 +95,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     auto eachModule = [this](auto&& hook) {
         for (size_t i = 0; i < m_ModuleOrder.size(); ++i) hook(*m_Modules.at(m_ModuleOrder[i]));
     };
+    m_Clock.upcomingRealDeltaTime = realDeltaSeconds;
     eachModule([](RuntimeModule& m) { m.OnFrameStart(); });
 
     m_Clock.unscaledDeltaTime = realDeltaSeconds;

@@ -105,8 +105,8 @@ void InputSystem::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) 
 
 double InputSystem::PredictFrameTime(ScriptClock which) const {
     const Clock& clock = m_Runtime.GetClock();
-    if (which == ScriptClock::Unscaled) return clock.unscaledTime + static_cast<double>(clock.unscaledDeltaTime);
-    const float real = std::min(clock.unscaledDeltaTime, Time::MaximumDeltaTime);
+    if (which == ScriptClock::Unscaled) return clock.unscaledTime + static_cast<double>(clock.upcomingRealDeltaTime);
+    const float real = std::min(clock.upcomingRealDeltaTime, Time::MaximumDeltaTime);
     return clock.time + static_cast<double>(real * clock.timeScale);
 }
 

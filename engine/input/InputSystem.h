@@ -120,9 +120,8 @@ public:
     void PlayScript(ScriptedInputScript script, ScriptClock clock = ScriptClock::Game);
     bool IsScriptPlaying() const;
 
-    // The time the coming frame will read on a clock, predicted from the
-    // previous frame's real delta (exact for a fixed frame time; the very
-    // first frame has no previous one and predicts no time passing).
+    // The time the coming frame will read on a clock (the runtime announces
+    // the frame's real length before input is read).
     double PredictFrameTime(ScriptClock clock) const;
 
     void OnFrameStart() override;

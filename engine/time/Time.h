@@ -17,6 +17,9 @@ struct Clock {
     float timeScale = 1.0f;
     long long frameCount = 0;
     long long fixedStepCount = 0;
+    // The real length of the frame being started, known before the clocks
+    // advance so that input can be fed at the frame whose time it is due in.
+    float upcomingRealDeltaTime = 0.0f;
     bool inFixedStep = false;
 };
 

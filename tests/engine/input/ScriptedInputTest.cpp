@@ -124,6 +124,16 @@ TEST_F(ScriptedInputTest, AScriptPressesHoldsAndReleasesAControlAtTheRightFrames
     EXPECT_FALSE(runtime.Module<engine::InputSystem>().IsScriptPlaying());
 }
 
+TEST_F(ScriptedInputTest, ALineDueInTheFirstFrameIsFedInTheFirstFrame) {
+    std::vector<int> held;
+    engine::GameObject::Create("Probe").AddComponent<Probe>([&](int frame) {
+        if (shoot->IsHeld()) held.push_back(frame);
+    });
+    Play("0.10 down Shoot\n");
+    RunTo(2);
+    EXPECT_EQ(held, (std::vector<int>{1, 2}));
+}
+
 TEST_F(ScriptedInputTest, KeyAndAxisLinesDriveTheKeyboardAndTheAxes) {
     std::vector<int> down, heldKey, up, looking;
     engine::GameObject::Create("Probe").AddComponent<Probe>([&](int frame) {
