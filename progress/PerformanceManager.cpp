@@ -46,17 +46,11 @@ int PerformanceManager::TargetFrameRateFor(double refreshRate, int memoryMb) con
 
 int PerformanceManager::RoundHalfToEven(double value) {
     if (std::isnan(value)) return 0;
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    double rounded = lower;
-    if (fraction > 0.5) {
-        rounded = lower + 1.0;
-    } else if (fraction == 0.5) {
-        rounded = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-    }
+    // Under the default rounding mode (to nearest), nearbyint rounds halves to
+    // even, as engine::Mathf::RoundToInt does for floats.
     constexpr double highest = std::numeric_limits<int>::max();
     constexpr double lowest = std::numeric_limits<int>::min();
-    return static_cast<int>(std::clamp(rounded, lowest, highest));
+    return static_cast<int>(std::clamp(std::nearbyint(value), lowest, highest));
 }
 
 }  // namespace Kestrel

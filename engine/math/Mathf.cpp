@@ -24,27 +24,24 @@ int ToIntSaturated(float value) {
     return static_cast<int>(value);
 }
 
+// The float and int overloads share one rule. Unlike std::clamp it is
+// defined for min above max as well (tested against min first).
+template <typename T>
+T ClampOf(T value, T min, T max) {
+    if (value < min) {
+        return min;
+    }
+    if (value > max) {
+        return max;
+    }
+    return value;
+}
+
 }  // namespace
 
-float Clamp(float value, float min, float max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
+float Clamp(float value, float min, float max) { return ClampOf(value, min, max); }
 
-int Clamp(int value, int min, int max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
+int Clamp(int value, int min, int max) { return ClampOf(value, min, max); }
 
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
@@ -142,16 +139,8 @@ bool Approximately(float a, float b) {
 float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
 int RoundToInt(float value) {
-    const float below = std::floor(value);
-    // The fractional part of a float is exactly representable, so the 0.5 test is exact.
-    const float fraction = value - below;
-    float rounded = below;
-    if (fraction > 0.5f) {
-        rounded = below + 1.0f;
-    } else if (fraction == 0.5f) {
-        rounded = std::fmod(below, 2.0f) == 0.0f ? below : below + 1.0f;
-    }
-    return ToIntSaturated(rounded);
+    // Under the default rounding mode (to nearest), nearbyint rounds halves to even.
+    return ToIntSaturated(std::nearbyint(value));
 }
 
 int FloorToInt(float value) { return ToIntSaturated(std::floor(value)); }

@@ -11,23 +11,19 @@ namespace {
 // Below this length a direction is meaningless; callers get zero rather than a blow-up.
 constexpr float kNormalizeThreshold = 1e-5f;
 
-}  // namespace
-
-Vector2 Vector2::Normalized() const {
-    const float length = Magnitude();
+// Vector2 and Vector3 share these; only the number of components differs.
+template <typename V>
+V NormalizedOf(V v) {
+    const float length = v.Magnitude();
     if (length < kNormalizeThreshold) {
-        return Zero();
+        return V::Zero();
     }
-    return *this / length;
+    return v / length;
 }
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
-    t = Mathf::Clamp01(t);
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-    const Vector2 delta = target - current;
+template <typename V>
+V MoveTowardsOf(V current, V target, float maxDelta) {
+    const V delta = target - current;
     const float distance = delta.Magnitude();
     if (distance <= maxDelta || distance == 0.0f) {
         return target;
@@ -35,7 +31,8 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
     return current + delta / distance * maxDelta;
 }
 
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
+template <typename V>
+V ClampMagnitudeOf(V v, float maxLength) {
     const float sqrLength = v.SqrMagnitude();
     if (sqrLength <= maxLength * maxLength) {
         return v;
@@ -43,13 +40,22 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v / std::sqrt(sqrLength) * maxLength;
 }
 
-Vector3 Vector3::Normalized() const {
-    const float length = Magnitude();
-    if (length < kNormalizeThreshold) {
-        return Zero();
-    }
-    return *this / length;
+}  // namespace
+
+Vector2 Vector2::Normalized() const { return NormalizedOf(*this); }
+
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    t = Mathf::Clamp01(t);
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
+
+Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+    return MoveTowardsOf(current, target, maxDelta);
+}
+
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
+
+Vector3 Vector3::Normalized() const { return NormalizedOf(*this); }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
@@ -79,21 +85,10 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-    const Vector3 delta = target - current;
-    const float distance = delta.Magnitude();
-    if (distance <= maxDelta || distance == 0.0f) {
-        return target;
-    }
-    return current + delta / distance * maxDelta;
+    return MoveTowardsOf(current, target, maxDelta);
 }
 
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-    const float sqrLength = v.SqrMagnitude();
-    if (sqrLength <= maxLength * maxLength) {
-        return v;
-    }
-    return v / std::sqrt(sqrLength) * maxLength;
-}
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     const float sqrLength = onNormal.SqrMagnitude();

@@ -31,6 +31,18 @@ struct CharacterController::Attempt {
     std::vector<ControllerColliderHit> hits;
 };
 
+// A slide's step that met something: which way it went, how far it meant to
+// go, how far it got before the hit, and the hit.
+struct CharacterController::SlideStep {
+    Vector3 direction;
+    float length = 0.0f;
+    float travel = 0.0f;
+    PhysicsWorld::ControllerSweepHit hit;
+
+    // The part of the step the hit cut off.
+    Vector3 Rest() const { return direction * (length - travel); }
+};
+
 CharacterController::CharacterController() = default;
 
 CharacterController::~CharacterController() { LeaveWorldQuietly(); }
@@ -142,19 +154,9 @@ void CharacterController::SlideSideways(Attempt& attempt, Vector3 motion, float 
     const float cosLimit = std::cos(m_SlopeLimit * Mathf::Deg2Rad);
     Vector3 remaining = motion;
     for (int i = 0; i < kSlideIterations; ++i) {
-        const float length = remaining.Magnitude();
-        if (length < kTiny) return;
-        const Vector3 direction = remaining / length;
-        PhysicsWorld::ControllerSweepHit hit;
-        const float reach = length + m_SkinWidth;
-        if (!World()->SweepController(*this, attempt.center, attempt.center + direction * reach, hit)) {
-            attempt.center += remaining;
-            return;
-        }
-        const float travel = std::clamp(hit.fraction * reach - m_SkinWidth, 0.0f, length);
-        attempt.center += direction * travel;
-        attempt.hits.push_back({nullptr, hit.collider, hit.collider->AttachedRigidbody(), hit.point, hit.normal,
-                                direction, travel});
+        const std::optional<SlideStep> step = SweepAndAdvance(attempt, remaining);
+        if (!step) return;
+        const PhysicsWorld::ControllerSweepHit& hit = step->hit;
         if (hit.point.y > attempt.center.y + HalfSegment()) {
             attempt.flags |= CollisionFlags::Above;
         } else if (hit.point.y >= attempt.center.y - HalfSegment()) {
@@ -169,7 +171,7 @@ void CharacterController::SlideSideways(Attempt& attempt, Vector3 motion, float 
             normal = Vector3(normal.x, 0.0f, normal.z).Normalized();
             if (normal == Vector3::Zero()) return;
         }
-        remaining = direction * (length - travel);
+        remaining = step->Rest();
         remaining -= normal * Vector3::Dot(remaining, normal);
         if (!walkable) remaining.y = std::min(remaining.y, 0.0f);
         // Never slide back against the requested move (corners would jitter).
@@ -181,19 +183,9 @@ void CharacterController::SlideDown(Attempt& attempt, float distance, float grou
     const float cosLimit = std::cos(m_SlopeLimit * Mathf::Deg2Rad);
     Vector3 remaining(0.0f, -distance, 0.0f);
     for (int i = 0; i < kSlideIterations; ++i) {
-        const float length = remaining.Magnitude();
-        if (length < kTiny) return;
-        const Vector3 direction = remaining / length;
-        PhysicsWorld::ControllerSweepHit hit;
-        const float reach = length + m_SkinWidth;
-        if (!World()->SweepController(*this, attempt.center, attempt.center + direction * reach, hit)) {
-            attempt.center += remaining;
-            return;
-        }
-        const float travel = std::clamp(hit.fraction * reach - m_SkinWidth, 0.0f, length);
-        attempt.center += direction * travel;
-        attempt.hits.push_back({nullptr, hit.collider, hit.collider->AttachedRigidbody(), hit.point, hit.normal,
-                                direction, travel});
+        const std::optional<SlideStep> step = SweepAndAdvance(attempt, remaining);
+        if (!step) return;
+        const PhysicsWorld::ControllerSweepHit& hit = step->hit;
         attempt.flags |= CollisionFlags::Below;
         // Ground higher than a step above where the move began was reached
         // only by the step's lift (the round foot on a taller edge): not ground.
@@ -205,10 +197,31 @@ void CharacterController::SlideDown(Attempt& attempt, float distance, float grou
         }
         // Too steep to stand on: slide down it.
         attempt.landedSteep = true;
-        remaining = direction * (length - travel);
+        remaining = step->Rest();
         remaining -= hit.normal * Vector3::Dot(remaining, hit.normal);
         remaining.y = std::min(remaining.y, 0.0f);
     }
+}
+
+// Sweeps the capsule along `remaining` and advances it to a skin short of the
+// first hit, recording the hit. Nothing when there was nothing to meet: the
+// capsule went the whole way, or `remaining` was too short to sweep.
+std::optional<CharacterController::SlideStep> CharacterController::SweepAndAdvance(Attempt& attempt,
+                                                                                  Vector3 remaining) const {
+    SlideStep step;
+    step.length = remaining.Magnitude();
+    if (step.length < kTiny) return std::nullopt;
+    step.direction = remaining / step.length;
+    const float reach = step.length + m_SkinWidth;
+    if (!World()->SweepController(*this, attempt.center, attempt.center + step.direction * reach, step.hit)) {
+        attempt.center += remaining;
+        return std::nullopt;
+    }
+    step.travel = std::clamp(step.hit.fraction * reach - m_SkinWidth, 0.0f, step.length);
+    attempt.center += step.direction * step.travel;
+    attempt.hits.push_back({nullptr, step.hit.collider, step.hit.collider->AttachedRigidbody(), step.hit.point,
+                            step.hit.normal, step.direction, step.travel});
+    return step;
 }
 
 bool CharacterController::StandsOnEdge(Vector3 point, Vector3 capsuleCenter, float cosLimit) const {

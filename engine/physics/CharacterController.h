@@ -11,6 +11,7 @@
 // components as OnControllerColliderHit once the move is over.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -60,11 +61,13 @@ protected:
 
 private:
     struct Attempt;
+    struct SlideStep;
 
     Attempt TryMove(Vector3 capsuleCenter, Vector3 motion, bool stepUp) const;
     void SlideUp(Attempt& attempt, float distance, bool requestedUp) const;
     void SlideSideways(Attempt& attempt, Vector3 motion, float groundHeight) const;
     void SlideDown(Attempt& attempt, float distance, float groundHeight) const;
+    std::optional<SlideStep> SweepAndAdvance(Attempt& attempt, Vector3 remaining) const;
     bool StandsOnEdge(Vector3 point, Vector3 capsuleCenter, float cosLimit) const;
     void Depenetrate(Vector3& capsuleCenter);
     void DeliverHits(const std::vector<ControllerColliderHit>& hits);

@@ -28,6 +28,17 @@ float VolumeOf(const btCollisionShape& shape) {
     return std::max(extent.x() * extent.y() * extent.z(), 1e-6f);
 }
 
+// Puts a body's Bullet pose at its Transform, the interpolation pose too, so
+// Bullet sees no motion between the two.
+void PlaceAtTransform(BodyState& state, const Transform& transform) {
+    state.syncedPosition = transform.Position();
+    state.syncedRotation = transform.Rotation();
+    const btTransform pose = ToBullet(state.syncedPosition + state.syncedRotation * state.centerOfMass,
+                                      state.syncedRotation);
+    state.body->setWorldTransform(pose);
+    state.body->setInterpolationWorldTransform(pose);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -350,12 +361,7 @@ void PhysicsWorld::AddBulletBody(Rigidbody& body) {
     BodyState& state = *body.m_State;
     state.record.layer = body.GetGameObject().Layer();
     state.record.motion = body.m_IsKinematic ? PhysicsObject::Motion::Kinematic : PhysicsObject::Motion::Dynamic;
-    state.syncedPosition = body.GetTransform().Position();
-    state.syncedRotation = body.GetTransform().Rotation();
-    const btTransform pose = ToBullet(state.syncedPosition + state.syncedRotation * state.centerOfMass,
-                                      state.syncedRotation);
-    state.body->setWorldTransform(pose);
-    state.body->setInterpolationWorldTransform(pose);
+    PlaceAtTransform(state, body.GetTransform());
     const int group = body.m_IsKinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
     m_Bullet->world.addRigidBody(state.body.get(), group, btBroadphaseProxy::AllFilter);
     // addRigidBody hands out world gravity; a body without gravity gets none.
@@ -402,13 +408,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
 void PhysicsWorld::TeleportBody(Rigidbody& body) {
     if (body.m_World != this) return;
     BodyState& state = *body.m_State;
-    state.syncedPosition = body.GetTransform().Position();
-    state.syncedRotation = body.GetTransform().Rotation();
-    const btTransform pose = ToBullet(state.syncedPosition + state.syncedRotation * state.centerOfMass,
-                                      state.syncedRotation);
-    state.body->setWorldTransform(pose);
     // A teleport carries no velocity, kinematic or not.
-    state.body->setInterpolationWorldTransform(pose);
+    PlaceAtTransform(state, body.GetTransform());
     m_Bullet->world.updateSingleAabb(state.body.get());
     state.body->activate(true);
 }

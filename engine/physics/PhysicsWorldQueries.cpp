@@ -41,6 +41,20 @@ RaycastHit ToHit(const QueryFound& found, float length) {
     return hit;
 }
 
+// What a sphere swept along `cast` meets, nearest first (only the nearest
+// unless `collectAll`). A sphere cast does not report what its sphere starts
+// in, so `startsIn` is skipped.
+std::vector<QueryFound> SweepSphere(const btCollisionWorld& world, QueryRules rules,
+                                    const std::vector<Collider*>& startsIn, Vector3 origin, float radius,
+                                    const Cast& cast, bool collectAll) {
+    for (const Collider* inside : startsIn) rules.skip.push_back(inside);
+    btSphereShape sphere(radius);
+    SweepQuery query(rules, collectAll);
+    world.convexSweepTest(&sphere, ToBullet(origin, Quaternion::Identity()),
+                          ToBullet(origin + cast.direction * cast.length, Quaternion::Identity()), query);
+    return query.Results();
+}
+
 }  // namespace
 
 GameObject* RaycastHit::HitObject() const { return transform ? &transform->GetGameObject() : nullptr; }
@@ -87,14 +101,9 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
                               QueryTriggerInteraction triggers, RaycastHit* hit) const {
     const Cast cast = MakeCast(direction, maxDistance);
     if (!cast.valid || radius <= 0.0f || !m_Bullet) return false;
-    QueryRules rules{layerMask, WantsTriggers(triggers), {}};
-    // A sphere cast does not report what its sphere starts in.
-    for (const Collider* inside : OverlapSphere(origin, radius, layerMask, triggers)) rules.skip.push_back(inside);
-    btSphereShape sphere(radius);
-    SweepQuery query(rules, false);
-    m_Bullet->world.convexSweepTest(&sphere, ToBullet(origin, Quaternion::Identity()),
-                                    ToBullet(origin + cast.direction * cast.length, Quaternion::Identity()), query);
-    const std::vector<QueryFound> found = query.Results();
+    const std::vector<QueryFound> found =
+        SweepSphere(m_Bullet->world, {layerMask, WantsTriggers(triggers), {}},
+                    OverlapSphere(origin, radius, layerMask, triggers), origin, radius, cast, false);
     if (found.empty()) return false;
     if (hit != nullptr) *hit = ToHit(found.front(), cast.length);
     return true;
@@ -106,13 +115,10 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     std::vector<RaycastHit> hits;
     const Cast cast = MakeCast(direction, maxDistance);
     if (!cast.valid || radius <= 0.0f || !m_Bullet) return hits;
-    QueryRules rules{layerMask, WantsTriggers(triggers), {}};
-    for (const Collider* inside : OverlapSphere(origin, radius, layerMask, triggers)) rules.skip.push_back(inside);
-    btSphereShape sphere(radius);
-    SweepQuery query(rules, true);
-    m_Bullet->world.convexSweepTest(&sphere, ToBullet(origin, Quaternion::Identity()),
-                                    ToBullet(origin + cast.direction * cast.length, Quaternion::Identity()), query);
-    for (const QueryFound& found : query.Results()) hits.push_back(ToHit(found, cast.length));
+    const std::vector<QueryFound> found =
+        SweepSphere(m_Bullet->world, {layerMask, WantsTriggers(triggers), {}},
+                    OverlapSphere(origin, radius, layerMask, triggers), origin, radius, cast, true);
+    for (const QueryFound& each : found) hits.push_back(ToHit(each, cast.length));
     return hits;
 }
 

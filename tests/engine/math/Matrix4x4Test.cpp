@@ -6,18 +6,12 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-::testing::AssertionResult VectorNear(Vector3 actual, Vector3 expected, float tolerance) {
-    if (Vector3::Distance(actual, expected) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
-                                                        actual.y, actual.z, tolerance, expected.x, expected.y,
-                                                        expected.z);
-}
+using mathtest::VectorNear;
 
 ::testing::AssertionResult IsIdentity(const Matrix4x4& matrix, float tolerance) {
     for (int row = 0; row < 4; ++row) {

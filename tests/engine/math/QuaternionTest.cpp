@@ -7,18 +7,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-::testing::AssertionResult VectorNear(Vector3 actual, Vector3 expected, float tolerance) {
-    if (Vector3::Distance(actual, expected) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
-                                                        actual.y, actual.z, tolerance, expected.x, expected.y,
-                                                        expected.z);
-}
+using mathtest::VectorNear;
 
 // Two quaternions are the same rotation when they move every axis to the same place.
 ::testing::AssertionResult SameRotation(Quaternion a, Quaternion b, float tolerance) {

@@ -2,22 +2,14 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-::testing::AssertionResult VectorNear(Vector3 actual, Vector3 expected, float tolerance) {
-    if (Vector3::Distance(actual, expected) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
-                                                        actual.y, actual.z, tolerance, expected.x, expected.y,
-                                                        expected.z);
-}
+using mathtest::VectorNear;
 
 TEST(VectorNormalized, ReturnsZeroBelowTheThresholdAndUnitAbove) {
     const struct {

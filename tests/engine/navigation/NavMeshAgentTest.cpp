@@ -88,26 +88,6 @@ TEST_F(NavMeshAgentWalk, FollowsATargetMovedEveryFrame) {
         << Show(agent.GetTransform().Position()) << " chasing " << Show(target);
 }
 
-TEST_F(NavMeshAgentWalk, StoppedKeepsItsDestinationAndGoesOnWhenReleased) {
-    Floor(20, 20);
-    NavMeshAgent& agent = Agent("Zombie", {0, 0, -8});
-    ASSERT_TRUE(Nav().Bake());
-    const Vector3 destination{0, 0, 8};
-    agent.SetDestination(destination);
-    runtime.Advance(30);
-
-    agent.SetStopped(true);
-    runtime.Advance(60);
-    const Vector3 held = agent.GetTransform().Position();
-    runtime.Advance(30);
-    EXPECT_LT(Vector3::Distance(agent.GetTransform().Position(), held), 0.01f);
-    EXPECT_LT(held.z, 4.0f);
-
-    agent.SetStopped(false);
-    ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 60 * 10));
-    EXPECT_LE(Vector3::Distance(agent.GetTransform().Position(), destination), 0.15f);
-}
-
 TEST_F(NavMeshAgentWalk, WarpsOntoTheMeshOnlyWhenNearIt) {
     Floor(20, 20);
     NavMeshAgent& agent = Agent("Zombie", {0, 0, 0});
@@ -135,13 +115,37 @@ TEST_F(NavMeshAgentWalk, AgentOffTheMeshLogsOnceAndDisablesItself) {
     EXPECT_EQ(Nav().CrowdAgentCount(), 0);
 }
 
-TEST_F(NavMeshAgentWalk, ARebakePutsWalkingAgentsBackOnTheNewMesh) {
-    Floor(20, 20);
-    NavMeshAgent& agent = Agent("Zombie", {0, 0, -8});
-    ASSERT_TRUE(Nav().Bake());
+// A zombie half a second into a walk across the floor.
+class NavMeshAgentMidWalk : public NavigationScene {
+protected:
+    void SetUp() override {
+        Floor(20, 20);
+        walker = &Agent("Zombie", {0, 0, -8});
+        ASSERT_TRUE(Nav().Bake());
+        walker->SetDestination(destination);
+        runtime.Advance(30);
+    }
+
+    NavMeshAgent* walker = nullptr;
     const Vector3 destination{0, 0, 8};
-    agent.SetDestination(destination);
+};
+
+TEST_F(NavMeshAgentMidWalk, StoppedKeepsItsDestinationAndGoesOnWhenReleased) {
+    NavMeshAgent& agent = *walker;
+    agent.SetStopped(true);
+    runtime.Advance(60);
+    const Vector3 held = agent.GetTransform().Position();
     runtime.Advance(30);
+    EXPECT_LT(Vector3::Distance(agent.GetTransform().Position(), held), 0.01f);
+    EXPECT_LT(held.z, 4.0f);
+
+    agent.SetStopped(false);
+    ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 60 * 10));
+    EXPECT_LE(Vector3::Distance(agent.GetTransform().Position(), destination), 0.15f);
+}
+
+TEST_F(NavMeshAgentMidWalk, ARebakePutsWalkingAgentsBackOnTheNewMesh) {
+    NavMeshAgent& agent = *walker;
     ASSERT_TRUE(Nav().Bake());
     ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 60 * 10));
     EXPECT_LE(Vector3::Distance(agent.GetTransform().Position(), destination), 0.15f);

@@ -15,13 +15,6 @@ using engine::GridLayoutGroup;
 using engine::Rect;
 using engine::Vector2;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 struct GridCase {
     const char* why;
     GridLayoutGroup::Constraint constraint;
@@ -60,8 +53,7 @@ TEST_F(UiTest, AGridPlacesChildrenBySpacingAndPadding) {
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.why);
         engine::Runtime caseRuntime;
-        caseRuntime.App().screenWidth = 800;
-        caseRuntime.App().screenHeight = 600;
+        UseTestScreen(caseRuntime);
         engine::Canvas& canvas = MakeCanvas();
         engine::RectTransform& gridRect = Box("Grid", canvas, 100, 100, 300, 200);
         auto& grid = gridRect.GetGameObject().AddComponent<GridLayoutGroup>();

@@ -38,8 +38,7 @@ TEST_F(UiTest, CanvasGroupsDecideWhetherAButtonBelowThemIsClicked) {
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.why);
         engine::Runtime caseRuntime;
-        caseRuntime.App().screenWidth = 800;
-        caseRuntime.App().screenHeight = 600;
+        UseTestScreen(caseRuntime);
         engine::Canvas& canvas = MakeCanvas();
         engine::RectTransform* parent = canvas.GetRectTransform();
         if (!c.groupCoversButton) parent = &Box("Group", canvas, 0, 0, 800, 600);

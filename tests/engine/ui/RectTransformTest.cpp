@@ -8,13 +8,6 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 struct PlacementCase {
     const char* why;
     Vector2 anchorMin;

@@ -1,6 +1,6 @@
 // Shared set-up for interface tests: a runtime with an 800x600 screen, boxes
-// placed by their bottom-left corner, and a control that records every
-// pointer event it receives.
+// placed by their bottom-left corner, a rectangle check, and a control that
+// records every pointer event it receives.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
@@ -18,12 +19,23 @@
 
 namespace kestrel_test {
 
+// Every interface test lays out on the same 800x600 screen, including the
+// runtimes a table of cases makes one per row.
+inline void UseTestScreen(engine::Runtime& runtime) {
+    runtime.App().screenWidth = 800;
+    runtime.App().screenHeight = 600;
+}
+
+inline void ExpectRect(const engine::Rect& actual, const engine::Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
 class UiTest : public ::testing::Test {
 protected:
-    UiTest() {
-        runtime.App().screenWidth = 800;
-        runtime.App().screenHeight = 600;
-    }
+    UiTest() { UseTestScreen(runtime); }
 
     engine::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
         engine::GameObject& object = engine::GameObject::Create(name);
