@@ -72,6 +72,10 @@ RayQuery::RayQuery(const btVector3& from, const btVector3& to, const QueryRules&
 bool RayQuery::needsCollision(btBroadphaseProxy* proxy) const { return CandidateAccepted(proxy, m_Rules); }
 
 btScalar RayQuery::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
+    // Bullet reports a ray that starts inside a convex shape and heads into
+    // it (a camera in the top of the player's capsule looking down) as a hit
+    // at the origin. A ray ignores what it starts in, so that is no hit.
+    if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
     QueryFound found;
     found.collider = ColliderOfHit(result.m_collisionObject, result.m_localShapeInfo, &found.triangleIndex);
     if (found.collider == nullptr || !m_Rules.Accepts(*found.collider)) return m_closestHitFraction;

@@ -232,6 +232,26 @@ TEST_F(RaycastTest, RayStartingInsideAColliderIgnoresIt) {
     ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, Vector3::Forward(), hit));
     EXPECT_EQ(hit.HitObject()->Name(), "Wall");
     EXPECT_EQ(Physics::RaycastAll({0, 0.5f, 0}, Vector3::Forward()).size(), 1u);
+    // The rounded ends count as inside too (a camera sits in the top one).
+    struct Case {
+        Vector3 origin;
+        Vector3 direction;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0, 0.8f, 0}, Vector3::Forward(), "from the top cap, sideways"},
+        {{0, 0.8f, 0}, Vector3::Up(), "from the top cap, out through its dome"},
+        {{0.1f, -0.85f, 0}, Vector3::Down(), "from the bottom cap, down"},
+        {{0, 0.95f, 0}, Vector3{0, 1, 1}.Normalized(), "just under the dome, slanting out"},
+        {{0, 0.8f, 0}, Vector3{0, -0.3f, 1}.Normalized(), "from the top cap, slanting down through the body"},
+        {{0, 0.8f, 0}, Vector3::Down(), "from the top cap, straight down the body"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Physics::Raycast(c.origin, c.direction, hit, 0.9f)) << c.why;
+        for (const RaycastHit& h : Physics::RaycastAll(c.origin, c.direction, 0.9f)) {
+            EXPECT_NE(h.HitObject(), &player) << c.why;
+        }
+    }
     // From outside, the capsule is in the way.
     ASSERT_TRUE(Physics::Raycast({0, 0.5f, -3}, Vector3::Forward(), hit));
     EXPECT_EQ(hit.HitObject(), &player);
