@@ -1,0 +1,79 @@
+#include "content/items/SandboxItems.h"
+
+#include <string>
+
+#include "content/items/ItemNames.h"
+#include "content/items/ItemResources.h"
+#include "content/items/ItemWorldObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "items/interaction/InteractiveObject.h"
+
+namespace Kestrel::Content {
+namespace {
+
+constexpr float TableTop = 1.0f;
+constexpr float TableDistance = 1.3f;
+
+engine::GameObject& AddBox(engine::Transform& parent, const std::string& name, engine::Vector3 localPosition,
+                           engine::Vector3 size, engine::Color color) {
+    engine::GameObject& box = engine::GameObject::Create(name, &parent);
+    box.GetTransform().SetLocalPosition(localPosition);
+    box.AddComponent<engine::BoxCollider>().SetSize(size);
+    engine::GameObject& model = engine::GameObject::Create("Model", &box.GetTransform());
+    model.GetTransform().SetLocalScale(size);
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.SetPrimitive(engine::PrimitiveType::Cube);
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetColor(color);
+    renderer.SetSharedMaterial(std::move(material));
+    return box;
+}
+
+void AddPickup(engine::Transform& parent, const std::string& name, const std::string& item, const std::string& category,
+               int count, float x) {
+    const engine::Vector3 local{x, TableTop + LookOfCategory(category).Size.y * 0.5f + 0.01f, TableDistance};
+    const engine::Template pickup(name, [&](engine::GameObject& root) { BuildPickup(root, item, category, count); });
+    engine::Instantiate(pickup, parent.TransformPoint(local), parent.Rotation(), &parent);
+}
+
+void AddLampSwitch(engine::Transform& parent) {
+    engine::GameObject& lamp = engine::GameObject::Create("Lamp", &parent);
+    lamp.GetTransform().SetLocalPosition({1.6f, 2.2f, 1.3f});
+    auto& light = lamp.AddComponent<engine::Light>(engine::LightType::Point);
+    light.SetRange(6.0f);
+    light.SetEnabled(false);
+
+    engine::GameObject& button =
+        AddBox(parent, SandboxSwitchName, {1.6f, 1.2f, 1.0f}, {0.2f, 0.3f, 0.1f}, {0.8f, 0.2f, 0.2f, 1.0f});
+    InteractiveObject::Settings settings;
+    settings.InteractionText = "Switch the lamp";
+    settings.InteractEvent.push_back([lamp = engine::Handle<engine::Light>(&light)] {
+        if (!lamp) return;
+        lamp->SetEnabled(!lamp->IsEnabled());
+        engine::Log::Info("The sandbox lamp is {}", lamp->IsEnabled() ? "on" : "off");
+    });
+    button.AddComponent<InteractiveObject>(std::move(settings));
+}
+
+}  // namespace
+
+void AddSandboxItems(engine::Transform& parent) {
+    RegisterItemResources(parent.GetGameObject().GetRuntime().Module<engine::Resources>());
+    engine::Runtime::Batch batch(parent.GetGameObject().GetRuntime());
+    AddBox(parent, "Item Table", {0.0f, TableTop * 0.5f, TableDistance}, {2.4f, TableTop, 0.6f},
+           {0.45f, 0.3f, 0.2f, 1.0f});
+    AddPickup(parent, SandboxAmmoPickupName, ItemNames::PistolAmmo, ItemNames::Ammo, SandboxAmmoCount, 0.0f);
+    AddPickup(parent, "Gun Pickup", ItemNames::Shotgun, ItemNames::Guns, 1, -0.8f);
+    AddPickup(parent, "Heal Pickup", ItemNames::Medkit, ItemNames::Heals, 1, 0.8f);
+    AddLampSwitch(parent);
+}
+
+}  // namespace Kestrel::Content
