@@ -1,6 +1,7 @@
 #include "content/scenes/SceneRegistry.h"
 
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/SandboxScene.h"
 #include "content/scenes/SplashScene.h"
 
 #include "engine/scene/SceneManager.h"
@@ -10,6 +11,7 @@ namespace Kestrel::Content {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(SplashScene());
     scenes.Register(MenuScene());
+    scenes.Register(SandboxScene());
     // A scene with nothing in it: boots the loop alone (smoke runs, benchmarks).
     scenes.Register({EmptySceneIndex, "empty", [] {}});
 }

@@ -1,0 +1,17 @@
+#include "content/Layers.h"
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+
+namespace Kestrel::Layers {
+
+void ApplyGameLayers() {
+    engine::LayerMask::SetLayerName(Player, PlayerName);
+    engine::LayerMask::SetLayerName(Hitbox, HitboxName);
+    engine::LayerMask::SetLayerName(Ground, GroundName);
+    engine::LayerMask::SetLayerName(Trigger, TriggerName);
+    engine::LayerMask::SetLayerName(Interactable, InteractableName);
+    engine::Physics::IgnoreLayerCollision(Player, Hitbox);
+}
+
+}  // namespace Kestrel::Layers
