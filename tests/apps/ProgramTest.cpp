@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/kestrel/Options.h"
+#include "tests/apps/GameRun.h"
 
 namespace {
 
@@ -41,37 +42,16 @@ TEST(Options, AreParsedAndBadOnesNamed) {
     for (const Case& c : bad) EXPECT_FALSE(ParseOptions(c.arguments).error.empty()) << c.why;
 }
 
-// Runs the real program and returns its standard output and exit status.
-std::pair<std::string, int> RunGame(const std::string& arguments, bool withErrors = false) {
-    const char* bin = std::getenv("KESTREL_BIN");
-    if (!bin) return {"", -1};
-    std::string command = std::string(bin) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using Kestrel::Testing::RunGame;
 
-struct EndToEnd : ::testing::Test {
-    std::filesystem::path dataDir;
-    void SetUp() override {
-        if (!std::getenv("KESTREL_BIN")) GTEST_SKIP() << "KESTREL_BIN is not set";
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("kestrel-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
+struct EndToEnd : Kestrel::Testing::GameRunTest {
+    std::string DataDir() const { return (folder / "data").string(); }
 };
 
 TEST_F(EndToEnd, AHeadlessRunPrintsOneReportLineAndRunsTheAskedTime) {
-    auto [output, status] =
-        RunGame("--headless --scene empty --seconds 5 --report --data-dir " + dataDir.string());
-    ASSERT_EQ(status, 0);
-    auto report = nlohmann::json::parse(output);
+    auto run = RunGame("--headless --scene empty --seconds 5 --report --data-dir " + DataDir());
+    ASSERT_EQ(run.status, 0);
+    auto report = nlohmann::json::parse(run.output);
     EXPECT_EQ(report["scene"], "empty");
     EXPECT_NEAR(report["unscaled_time"].get<double>(), 5.0, 1.0 / 60.0);
     EXPECT_EQ(report["frames"], 300) << "5 s at the default 1/60 s frame";
@@ -79,33 +59,25 @@ TEST_F(EndToEnd, AHeadlessRunPrintsOneReportLineAndRunsTheAskedTime) {
 
 TEST_F(EndToEnd, TheSameRunGivesTheSameReport) {
     const std::string arguments =
-        "--headless --scene empty --seconds 1 --frame-time 0.01 --report --data-dir " + dataDir.string();
-    auto [first, status] = RunGame(arguments);
-    ASSERT_EQ(status, 0);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, RunGame(arguments).first);
+        "--headless --scene empty --seconds 1 --frame-time 0.01 --report --data-dir " + DataDir();
+    auto first = RunGame(arguments);
+    ASSERT_EQ(first.status, 0);
+    ASSERT_FALSE(first.output.empty());
+    EXPECT_EQ(first.output, RunGame(arguments).output);
 }
 
 TEST_F(EndToEnd, AnUnknownSceneOrOptionFailsWithoutRunning) {
-    EXPECT_EQ(RunGame("--headless --scene nowhere --seconds 1 --data-dir " + dataDir.string()).second, 2);
-    EXPECT_EQ(RunGame("--bogus").second, 2);
+    EXPECT_EQ(RunGame("--headless --scene nowhere --seconds 1 --data-dir " + DataDir()).status, 2);
+    EXPECT_EQ(RunGame("--bogus").status, 2);
 }
 
 TEST_F(EndToEnd, AMalformedInputFileStopsTheRunAndNamesItsLine) {
-    std::filesystem::create_directories(dataDir);
-    const std::filesystem::path script = dataDir / "input.txt";
-    {
-        std::FILE* f = std::fopen(script.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs("# a comment\n1.00 down Shoot\n2.00 jmp Jump\n", f);
-        std::fclose(f);
-    }
-    auto [output, status] = RunGame("--headless --scene empty --seconds 3 --report --input " + script.string() +
-                                        " --data-dir " + dataDir.string(),
-                                    true);
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(output.find("input.txt:3:"), std::string::npos) << output;
-    EXPECT_EQ(output.find("\"frames\""), std::string::npos) << "no report: the run did not start";
+    const std::string script = WriteFile("input.txt", "# a comment\n1.00 down Shoot\n2.00 jmp Jump\n");
+    auto run = RunGame("--headless --scene empty --seconds 3 --report --input " + script + " --data-dir " + DataDir(),
+                       true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("input.txt:3:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\"frames\""), std::string::npos) << "no report: the run did not start";
 }
 
 }  // namespace

@@ -1,17 +1,8 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace {
+#include "tests/apps/GameRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // The on-ledge part of the run: a jump, then a crouch and standing up again.
 constexpr const char* OnTheLedge =
@@ -22,36 +13,16 @@ constexpr const char* OnTheLedge =
 constexpr const char* OffTheLedge = "4.0 click Trapdoor\n";
 
 // Headless runs of the real game in the sandbox, driven by a scripted input file.
-class SandboxEndToEnd : public ::testing::Test {
+class SandboxEndToEnd : public Kestrel::Testing::GameRunTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("KESTREL_BIN")) GTEST_SKIP() << "KESTREL_BIN is not set";
-        std::string pattern = (fs::temp_directory_path() / "kestrel-sandbox-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        if (!folder.empty()) fs::remove_all(folder);
-    }
-
     // Runs 6 s of game time with `script` and returns the report.
     nlohmann::json Run(const std::string& script) {
-        const fs::path input = folder / "input.txt";
-        std::ofstream(input) << script;
-        const std::string command = std::string(std::getenv("KESTREL_BIN")) +
-                                    " --headless --scene sandbox --seconds 6 --report --data-dir " +
-                                    (folder / "data").string() + " --input " + input.string() + " 2>/dev/null";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return nullptr;
-        std::array<char, 4096> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        return nlohmann::json::parse(output, nullptr, false);
+        const std::string input = WriteFile("input.txt", script);
+        const auto run = Kestrel::Testing::RunGame("--headless --scene sandbox --seconds 6 --report --data-dir " +
+                                                   (folder / "data").string() + " --input " + input);
+        EXPECT_EQ(run.status, 0) << run.output;
+        return run.Report();
     }
-
-    fs::path folder;
 };
 
 TEST_F(SandboxEndToEnd, AJumpAndACrouchCostNothingAndTheFallOffTheLedgeHurts) {
@@ -70,6 +41,21 @@ TEST_F(SandboxEndToEnd, AJumpAndACrouchCostNothingAndTheFallOffTheLedgeHurts) {
     EXPECT_GT(player["health"].get<double>(), 0.0);
     EXPECT_EQ(player["grounded"], true) << "down on the ground again";
     EXPECT_EQ(player["dead"], false);
+}
+
+// Looking at the ammunition on the table and pressing Interact takes it.
+TEST_F(SandboxEndToEnd, InteractingWithTheAmmunitionInViewPutsItInThePouch) {
+    auto pistolAmmo = [](const nlohmann::json& report) {
+        for (const auto& entry : report["inventory"]["AmmoPouch"]) {
+            if (entry["item"] == "Pistol Ammo") return entry["count"].get<int>();
+        }
+        return 0;
+    };
+    const nlohmann::json before = Run("");
+    const nlohmann::json after = Run("1.0 click Interact\n");
+    ASSERT_TRUE(before.is_object());
+    ASSERT_TRUE(after.is_object());
+    EXPECT_GT(pistolAmmo(after), pistolAmmo(before)) << after["inventory"].dump();
 }
 
 }  // namespace

@@ -2,11 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +13,7 @@
 #include "progress/SaveCipher.h"
 #include "progress/SaveFileStore.h"
 #include "progress/StoreSettings.h"
+#include "tests/apps/GameRun.h"
 
 namespace {
 
@@ -29,32 +25,23 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // Launches of the real game from the start (the splash scene) on one data folder.
-class SplashEndToEnd : public ::testing::Test {
+class SplashEndToEnd : public Kestrel::Testing::GameRunTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("KESTREL_BIN")) GTEST_SKIP() << "KESTREL_BIN is not set";
-        std::string pattern = (fs::temp_directory_path() / "kestrel-splash-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        GameRunTest::SetUp();
+        dataDir = folder;
     }
     void TearDown() override {
         Kestrel::SaveFileStore::Reset();
-        if (!dataDir.empty()) fs::remove_all(dataDir);
+        GameRunTest::TearDown();
     }
 
     // One launch, long enough for the splash to hand over to the menu; its report.
     nlohmann::json Launch() {
-        const std::string command = std::string(std::getenv("KESTREL_BIN")) +
-                                    " --headless --seconds 9 --frame-time 0.02 --report --data-dir " +
-                                    dataDir.string() + " 2>/dev/null";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return nullptr;
-        std::array<char, 4096> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        return nlohmann::json::parse(output, nullptr, false);
+        const auto run = Kestrel::Testing::RunGame("--headless --seconds 9 --frame-time 0.02 --report --data-dir " +
+                                                   dataDir.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        return run.Report();
     }
 
     fs::path ProgressPath() const {
