@@ -16,7 +16,8 @@ bool ParseNumber(const std::string& text, double& out) {
 
 std::string Usage() {
     return "usage: kestrel [--headless] [--scene NAME|INDEX] [--seconds S] [--frame-time S]\n"
-           "               [--data-dir DIR] [--input FILE] [--report]\n";
+           "               [--data-dir DIR] [--input FILE] [--report]\n"
+           "               [--screenshot FILE [--at S]]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {
@@ -49,7 +50,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         } else if (a == "--input") {
             if (!value(text)) break;
             o.inputFile = text;
-        } else if (a == "--seconds" || a == "--frame-time") {
+        } else if (a == "--screenshot") {
+            if (!value(text)) break;
+            o.screenshot = text;
+        } else if (a == "--seconds" || a == "--frame-time" || a == "--at") {
             if (!value(text)) break;
             if (!ParseNumber(text, number) || number < 0.0 || (a == "--frame-time" && number <= 0.0)) {
                 result.error = a + " takes a positive number, not '" + text + "'";
@@ -57,8 +61,11 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             }
             if (a == "--seconds") {
                 o.seconds = number;
+            } else if (a == "--at") {
+                o.screenshotAt = number;
             } else {
                 o.frameTime = static_cast<float>(number);
+                o.frameTimeSet = true;
             }
         } else {
             result.error = "unknown option '" + a + "'";

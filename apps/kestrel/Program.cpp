@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/window/Window.h"
 
 namespace Kestrel::App {
 namespace {
@@ -57,8 +58,14 @@ int Run(const Options& options, std::ostream& out) {
     engine::Runtime runtime;
     engine::ApplicationState& app = runtime.App();
     app.headless = true;
-    if (!options.headless) {
-        engine::Log::Warning("This build has no window yet; running headless");
+    // Without a display TryOpen logs and answers null: the run stays headless.
+    engine::Window* window = options.headless ? nullptr : engine::Window::TryOpen(runtime);
+    if (options.screenshot) {
+        if (window) {
+            window->RequestScreenshot(*options.screenshot, options.screenshotAt);
+        } else {
+            engine::Log::Warning("--screenshot needs a window; this run is headless and draws nothing");
+        }
     }
     app.persistentDataPath = engine::ResolveDataFolder(options.dataDir);
     if (app.persistentDataPath.empty()) {
@@ -84,10 +91,15 @@ int Run(const Options& options, std::ostream& out) {
     std::signal(SIGTERM, OnInterrupt);
     runtime.Scenes().LoadSceneImmediately(*first);
     // Headless runs advance by a fixed frame time as fast as they can, so the
-    // same scene and input give the same run every time.
+    // same scene and input give the same run every time; a window follows the
+    // real clock unless a frame time was given.
+    const bool realTime = window && !options.frameTimeSet;
     while (!g_Interrupted && !engine::Application::IsQuitRequested()) {
         if (options.seconds && runtime.GetClock().unscaledTime + 1e-9 >= *options.seconds) break;
-        runtime.Frame(options.frameTime);
+        runtime.Frame(realTime ? window->WaitForNextFrame() : options.frameTime);
+    }
+    if (window && window->IsScreenshotPending()) {
+        engine::Log::Warning("The run ended before game time {} s: no screenshot was written", options.screenshotAt);
     }
 
     if (options.report) {

@@ -21,7 +21,9 @@ public:
     virtual void Shutdown() {}
 };
 
-// "headless" gives the headless twin; unknown names are logged and give it too.
+// "headless" gives the headless twin; "opengl" the OpenGL one when a window
+// has made its context current. Unknown names, and OpenGL without a context,
+// are logged and give the headless twin.
 std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name);
 
 }  // namespace engine

@@ -1,0 +1,99 @@
+// The sandbox in a real window: its screenshot is not blank, and the floor,
+// the target dummy and the interface each change pixels where they stand.
+// Each is checked by hiding it and seeing the pixels there change.
+#include <filesystem>
+
+#include "content/scenes/SandboxScene.h"
+#include "content/scenes/SceneRegistry.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/OnScreenControl.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/window/WindowTestKit.h"
+
+namespace kestrel_test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class SandboxScreenshotTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (!window) return;
+        Kestrel::Content::RegisterScenes(runtime.Scenes());
+        runtime.Scenes().LoadSceneImmediately(Kestrel::Content::EmptySceneIndex);
+        // On the floor beside the ledge, facing +Z: the dummy stands ahead, right of the ledge.
+        Kestrel::Content::SandboxOptions options;
+        options.PlayerSpot = {-2.0f, 0.0f, -6.0f};
+        {
+            engine::Runtime::Batch batch(runtime);
+            Kestrel::Content::BuildSandbox(options);
+        }
+        // Long enough for the player to settle on the trapdoor and the interface to bind.
+        runtime.AdvanceSeconds(0.5f, FrameTime);
+    }
+
+    // Hides every renderer whose bounds hold the point, draws, and shows them again.
+    engine::FrameCapture DrawWithout(Vector3 point) {
+        std::vector<engine::Renderer*> hidden;
+        for (engine::Renderer* renderer : runtime.Module<engine::RenderWorld>().Renderers()) {
+            engine::Bounds bounds = renderer->WorldBounds();
+            bounds.extents = bounds.extents + Vector3{0.01f, 0.01f, 0.01f};
+            if (bounds.Contains(point)) hidden.push_back(renderer);
+        }
+        EXPECT_FALSE(hidden.empty()) << "something stands at the point";
+        for (engine::Renderer* renderer : hidden) renderer->SetEnabled(false);
+        engine::FrameCapture frame = DrawFrame();
+        for (engine::Renderer* renderer : hidden) renderer->SetEnabled(true);
+        return frame;
+    }
+
+    static int Differing(const engine::FrameCapture& a, const engine::FrameCapture& b, engine::Rect area) {
+        int changed = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const engine::Color p = a.At(x, y), q = b.At(x, y);
+                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.06f ? 1 : 0;
+            }
+        }
+        return changed;
+    }
+
+    static engine::Rect Around(Vector2 p, float half = 3.0f) { return {p.x - half, p.y - half, 2 * half, 2 * half}; }
+};
+
+TEST_F(SandboxScreenshotTest, TheShotShowsTheFloorTheDummyAndTheInterface) {
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const std::string path = (std::filesystem::temp_directory_path() / "kestrel-sandbox-shot.png").string();
+    window->RequestScreenshot(path, runtime.GetClock().time);
+    const engine::FrameCapture shot = DrawFrame();
+    ASSERT_EQ(window->ScreenshotsWritten(), 1);
+    const engine::FrameCapture written = engine::ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(written.width, shot.width);
+    EXPECT_EQ(written.rgba, shot.rgba) << "the file holds the frame";
+
+    // The dummy's chest, and open floor between the player and the dummy.
+    const Vector3 dummy = Kestrel::Content::SandboxLayout::DummySpot + Vector3{0.0f, 1.2f, 0.0f};
+    const Vector3 floor{0.5f, 0.0f, -1.0f};
+    ASSERT_GT(camera->WorldToScreenPoint(dummy).z, 0.0f) << "the dummy is ahead of the player's view";
+    EXPECT_GT(Differing(shot, DrawWithout(dummy), Around(ScreenPoint(*camera, dummy))), 10);
+    EXPECT_GT(Differing(shot, DrawWithout(floor + Vector3{0.0f, -0.01f, 0.0f}), Around(ScreenPoint(*camera, floor))), 10);
+
+    engine::OnScreenControl* shoot = runtime.Module<engine::InputSystem>().FindControl("Shoot");
+    ASSERT_NE(shoot, nullptr) << "the player's controls are on screen";
+    const engine::Rect button = shoot->GetComponent<engine::RectTransform>()->ScreenRect();
+    std::vector<engine::Canvas*> canvases = runtime.Module<engine::UiSystem>().Canvases();
+    for (engine::Canvas* canvas : canvases) canvas->SetEnabled(false);
+    const engine::FrameCapture bare = DrawFrame();
+    for (engine::Canvas* canvas : canvases) canvas->SetEnabled(true);
+    EXPECT_GT(Differing(shot, bare, button), static_cast<int>(button.width * button.height * 0.2f))
+        << "the shoot button is drawn over the view";
+}
+
+}  // namespace
+}  // namespace kestrel_test
