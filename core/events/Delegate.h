@@ -97,11 +97,23 @@ private:
     static R InvokeFunction(const Delegate& self, Args&&... args) {
         return static_cast<R>(std::invoke(self.template Load<F*>(), std::forward<Args>(args)...));
     }
+    // The method pointer comes back from bytes, so GCC's optimiser keeps the
+    // virtual-call branch of the member-pointer call and, for an object smaller
+    // than a vtable pointer, warns about reading one (array-bounds,
+    // maybe-uninitialized). The branch is dead for a non-virtual method.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     template <typename C, typename Method>
     static R InvokeMethod(const Delegate& self, Args&&... args) {
         auto* object = static_cast<C*>(self.m_Object);
         return static_cast<R>(std::invoke(self.template Load<Method>(), object, std::forward<Args>(args)...));
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     static R InvokeKeyed(const Delegate& self, Args&&... args) {
         return static_cast<R>((*self.m_Function)(std::forward<Args>(args)...));
     }
