@@ -49,10 +49,15 @@ Runtime::Runtime() : m_Scenes(*this) {
 }
 
 Runtime::~Runtime() {
-    for (const auto& object : m_Objects) {
-        if (!object->GetTransform().Parent()) DestroyObject(*object, 0.0f);
+    // OnDestroy may make objects of its own (a sound played where something
+    // died): tear down again until none are left, so every object is gone
+    // before the modules it may use.
+    for (int pass = 0; pass < 8 && !m_Objects.empty(); ++pass) {
+        for (const auto& object : m_Objects) {
+            if (!object->GetTransform().Parent()) DestroyObject(*object, 0.0f);
+        }
+        RunPendingDestruction();
     }
-    RunPendingDestruction();
     m_Routines.clear();
     m_DelayedCalls.clear();
     m_DelayedDestroys.clear();

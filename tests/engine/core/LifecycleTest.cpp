@@ -186,6 +186,19 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(object.Components().size(), 1u) << "only the transform is left";
 }
 
+TEST(Lifecycle, ShuttingDownTearsDownObjectsMadeByOnDestroyToo) {
+    std::vector<std::string> journal;
+    {
+        Runtime runtime;
+        struct Mourner : Behaviour {
+            std::vector<std::string>* journal = nullptr;
+            void OnDestroy() override { GameObject::Create("Echo").AddComponent<Recorder>(*journal, "echo"); }
+        };
+        GameObject::Create("Mourner").AddComponent<Mourner>().journal = &journal;
+    }
+    EXPECT_EQ(Count(journal, "echo:OnDestroy"), 1) << "the object made during teardown is torn down as well";
+}
+
 TEST(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> journal;  // outlives the runtime, which tears objects down
     Runtime runtime;
