@@ -23,7 +23,10 @@ constexpr float DropBehindWall = -0.2f;
 
 }  // namespace
 
-bool Inventory::TryDropItem(const std::shared_ptr<SaveableItem>& item, bool removeFromInventory) {
+bool Inventory::TryDropItem(const std::shared_ptr<SaveableItem>& offered, bool removeFromInventory) {
+    // Our own reference: `offered` may be the very slot (or equipped value)
+    // that the removal below empties, which would leave it reading none.
+    const std::shared_ptr<SaveableItem> item = offered;
     if (!item) return false;
     const ItemData* data = item->GetItemData();
     if (data == nullptr || !data->WorldObject() || !data->WorldObject()->IsValid()) return false;

@@ -176,6 +176,18 @@ TEST_F(InventoryTest, ADropIsThrownForwardUnlessAWallIsTooClose) {
     }
 }
 
+TEST_F(InventoryTest, DroppingASlotsOwnItemSurvivesTheSlotBeingEmptied) {
+    Inventory& inventory = EntityWithInventory({Recipe("Holster", Flags::Hotbar, 1, {ItemGenerator::Custom("Rifle")})});
+    ItemSlot& slot = *inventory.GetContainerByName("Holster")->Slot(0);
+    const SaveableItem* rifle = slot.Item().get();
+    // The slot's own reference, the only one: removing the item empties it mid-drop.
+    ASSERT_TRUE(inventory.TryDropItem(slot.Item(), true));
+    EXPECT_FALSE(slot.HasItem());
+    ItemPickup* pickup = PickupHolding(runtime, rifle);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->Item()->Name(), "Rifle");
+}
+
 TEST_F(InventoryTest, OnlyHeldItemsWithAWorldObjectCanBeDropped) {
     ItemData stone("Stone", 1);  // no world object
     UseDatabase(std::make_shared<ItemDatabase>(std::vector<ItemCategory>{ItemCategory("Junk", {stone})},
