@@ -48,6 +48,12 @@ void MouseLook::Start() {
 
 void MouseLook::LateUpdate() {
     const engine::Vector2 before = LookAngles;
+    if (!m_LookRoot || !m_PlayerRoot) {
+        // A root destroyed under a running look: stop rather than turn nothing.
+        engine::Log::Error("The look on '{}' lost its look root or player root; it is disabled", Name());
+        SetEnabled(false);
+        return;
+    }
     Kestrel::Player* player = Player();
     if (player != nullptr && !player->ViewLocked.Get() && player->Health.Get() > 0.0f) LookAround();
     LastMovement = LookAngles - before;

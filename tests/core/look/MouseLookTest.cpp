@@ -115,6 +115,19 @@ TEST_F(MouseLookTest, ALockedViewOrADeadPlayerDoesNotLook) {
     }
 }
 
+TEST_F(MouseLookTest, ARootDestroyedUnderARunningLookDisablesItInsteadOfCrashing) {
+    engine::GameObject& turntable = engine::GameObject::Create("Turntable");
+    m_Look.SetPlayerRoot(engine::Handle<engine::Transform>(&turntable.GetTransform()));
+    Look({1.0f, 0.0f});
+    ASSERT_TRUE(m_Look.IsEnabled());
+    engine::Destroy(turntable);
+    m_Runtime.Frame(kFrame);
+    engine::LogCapture log;
+    Look({1.0f, 0.0f});
+    EXPECT_FALSE(m_Look.IsEnabled());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(MouseLookTest, AViewPitchedSlightlyUpAtStartStaysUp) {
     // Read back, a pitch of −10 is 350: taken as it is it would snap to the lower limit.
     m_Head.GetTransform().SetLocalEulerAngles({-10.0f, 0.0f, 0.0f});
