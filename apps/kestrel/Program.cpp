@@ -3,6 +3,7 @@
 #include <csignal>
 #include <ostream>
 
+#include "content/input/KeyBindings.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolder.h"
@@ -73,6 +74,7 @@ int Run(const Options& options, std::ostream& out) {
     }
 
     Content::RegisterScenes(runtime.Scenes());
+    Content::InstallKeyBindings(runtime);
     const std::optional<int> first = ResolveScene(runtime.Scenes(), options.scene);
     if (!first) {
         engine::Log::Error("Unknown scene '{}'", options.scene.value_or(""));

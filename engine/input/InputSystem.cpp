@@ -9,6 +9,8 @@
 #include "engine/input/ScriptedInputPlayer.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ void InputSystem::InjectKeyDown(KeyCode key) {
     event.kind = Event::Kind::KeyDown;
     event.key = key;
     m_Queue.push_back(std::move(event));
+    m_Bindings.OnKey(*this, key, true);
 }
 
 void InputSystem::InjectKeyUp(KeyCode key) {
@@ -55,6 +58,7 @@ void InputSystem::InjectKeyUp(KeyCode key) {
     event.kind = Event::Kind::KeyUp;
     event.key = key;
     m_Queue.push_back(std::move(event));
+    m_Bindings.OnKey(*this, key, false);
 }
 
 void InputSystem::InjectText(std::string_view utf8) {
@@ -82,6 +86,7 @@ void InputSystem::InjectMouseButton(int button, bool down) {
     event.button = button;
     event.down = down;
     m_Queue.push_back(std::move(event));
+    m_Bindings.OnMouseButton(*this, button, down);
 }
 
 void InputSystem::InjectScroll(Vector2 delta) {
@@ -381,6 +386,27 @@ OnScreenControl* InputSystem::FindControl(std::string_view name) const {
         if (control && control->IsActiveAndEnabled() && control->ControlName() == name) return control;
     }
     return nullptr;
+}
+
+RectTransform* InputSystem::FindPressTarget(std::string_view name) const {
+    RectTransform* rect = nullptr;
+    if (OnScreenControl* control = FindControl(name)) rect = control->GetComponent<RectTransform>();
+    if (!rect) {
+        for (Button* button : m_Runtime.FindObjectsOfType<Button>()) {
+            if (button->GetGameObject().Name() != name) continue;
+            rect = button->GetComponent<RectTransform>();
+            if (rect) break;
+        }
+    }
+    if (rect) {
+        if (auto* ui = m_Runtime.FindModule<UiSystem>()) ui->RefreshLayout();
+    }
+    return rect;
+}
+
+void InputSystem::SetControlBindings(ControlBindingTable table) {
+    m_Bindings.ReleaseAll(*this);
+    m_Bindings = ControlBindings(std::move(table));
 }
 
 void InputSystem::PlayScript(ScriptedInputScript script, ScriptClock clock) {

@@ -17,6 +17,10 @@
 // lines, FeedAxis) and the built-in sources:
 // LookX / LookY (locked mouse, times the mouse look scale), Horizontal
 // (A / D and the arrows), Vertical (S / W and the arrows), Scroll (wheel).
+//
+// Keys and mouse buttons given to the input system, from any source, also
+// press the on-screen controls the game's binding table names for them
+// (ControlBindings), at the moment they are injected.
 #pragma once
 
 #include <array>
@@ -30,6 +34,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/RuntimeModule.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Touch.h"
@@ -41,6 +46,7 @@ class Runtime;
 class InputBackend;
 class OnScreenControl;
 class ScriptedInputPlayer;
+class RectTransform;
 
 enum class CursorLockMode { None, Locked, Confined };
 
@@ -115,6 +121,16 @@ public:
     void RegisterControl(OnScreenControl& control);
     void UnregisterControl(OnScreenControl& control);
     OnScreenControl* FindControl(std::string_view name) const;
+    // What a press by name lands on, laid out as it is now: the enabled
+    // on-screen control of that name, else an active interface button whose
+    // object has that name (a menu's "QuitButton"); null when neither exists.
+    RectTransform* FindPressTarget(std::string_view name) const;
+
+    // The game's key and mouse-button bindings; replacing them lets go of
+    // whatever the old table held.
+    void SetControlBindings(ControlBindingTable table);
+    ControlBindings& Bindings() { return m_Bindings; }
+    const ControlBindings& Bindings() const { return m_Bindings; }
 
     // Scripted input, from the next frame on; replaces any script playing.
     void PlayScript(ScriptedInputScript script, ScriptClock clock = ScriptClock::Game);
@@ -182,6 +198,7 @@ private:
     bool m_CursorVisible = true;
 
     std::vector<Handle<OnScreenControl>> m_Controls;
+    ControlBindings m_Bindings;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/OnScreenControl.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -52,10 +51,10 @@ void ScriptedInputPlayer::Run(InputSystem& input, const ScriptedInputLine& line)
 
 void ScriptedInputPlayer::Press(InputSystem& input, const ScriptedInputLine& line, bool release) {
     const std::string& source = m_Script.source;
-    OnScreenControl* control = input.FindControl(line.target);
-    RectTransform* rect = control ? control->GetComponent<RectTransform>() : nullptr;
+    RectTransform* rect = input.FindPressTarget(line.target);
     if (!rect) {
-        Log::Warning("{}:{}: no on-screen control named '{}' is enabled", source, line.lineNumber, line.target);
+        Log::Warning("{}:{}: no on-screen control or button named '{}' is enabled", source, line.lineNumber,
+                     line.target);
         return;
     }
     Finger& finger = FingerFor(line.target);
@@ -63,12 +62,11 @@ void ScriptedInputPlayer::Press(InputSystem& input, const ScriptedInputLine& lin
         Log::Warning("{}:{}: '{}' is already held down", source, line.lineNumber, line.target);
         return;
     }
-    UiSystem& ui = control->GetGameObject().GetRuntime().Module<UiSystem>();
-    ui.RefreshLayout();
+    UiSystem& ui = rect->GetGameObject().GetRuntime().Module<UiSystem>();
     finger.position = rect->ScreenCenter();
     // Tell the author when the finger will land on something else.
     GameObject* hit = ui.Raycast(finger.position);
-    if (!hit || !hit->GetTransform().IsChildOf(control->GetTransform())) {
+    if (!hit || !hit->GetTransform().IsChildOf(rect->GetGameObject().GetTransform())) {
         Log::Warning("{}:{}: '{}' is not on top at its centre; the finger lands on '{}'", source, line.lineNumber,
                      line.target, hit ? hit->Name() : std::string("nothing"));
     }

@@ -1,7 +1,8 @@
 // Plays a parsed script into the InputSystem: at the start of each frame,
 // every line whose time the frame's game time has reached is turned into the
-// events a player would make. Control lines put a finger on the control's
-// screen centre, so the press goes through the same routing as a real touch
+// events a player would make. Control lines (an on-screen control or an
+// interface button, by name) put a finger on its screen centre, so the press
+// goes through the same routing as a real touch
 // (a control hidden under a blocking panel is not pressed; the panel is).
 #pragma once
 

@@ -94,7 +94,7 @@ void Window::InstallBackends(const WindowSettings& settings, std::unique_ptr<Ren
     SyncScreenSize();
 
     m_Runtime.Module<RenderWorld>().SetBackend(std::move(renderer));
-    auto input = std::make_unique<InputBackendSdl>(m_Window, settings.controls);
+    auto input = std::make_unique<InputBackendSdl>(m_Window, settings.mouseLook);
     input->SetWindowEventHandler([this](const SDL_Event& event) { OnWindowEvent(event); });
     m_Runtime.Module<InputSystem>().SetBackend(std::move(input));
     if (settings.audio) m_Runtime.Module<AudioSystem>().SetBackend(MakeAudioBackend("sdl"));

@@ -1,12 +1,12 @@
 // How the game window opens: its title and size, whether it can be resized,
 // fills the screen or waits for the display's refresh, which font the
 // interface text uses, whether sound goes to the audio device, and the
-// keyboard and mouse bindings of the on-screen controls.
+// mouse look. (The key bindings are the game's: InputSystem::SetControlBindings.)
 #pragma once
 
 #include <string>
 
-#include "engine/input/sdl/ControlBindings.h"
+#include "engine/input/sdl/InputBackendSdl.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ struct WindowSettings {
     bool audio = true;
     // Empty: DejaVu Sans from the system's fonts.
     std::string fontPath;
-    ControlBindingSettings controls;
+    MouseLookSettings mouseLook;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/input/KeyBindings.h"
 #include "content/player/PlayerControlsBinding.h"
 #include "content/player/PlayerReport.h"
 #include "content/player/PlayerRig.h"
@@ -80,6 +81,23 @@ TEST(PlayerRigTest, TheOnScreenButtonsDriveThePlayer) {
     ASSERT_EQ(sandbox.landings.size(), 1u) << "up and down again";
     sandbox.Advance(1.0f);
     EXPECT_TRUE(player.Crouch.Active());
+}
+
+// Scripted keys go through the game's one binding table, as the window's do.
+TEST(PlayerRigTest, TheGamesKeyBindingsDriveThePlayerFromAScript) {
+    SandboxRun sandbox(At(SandboxLayout::WoodSpot));
+    InstallKeyBindings(sandbox.runtime);
+    Player& player = *sandbox.player;
+    int jumps = 0;
+    player.Jump.AddStartListener(Callback<>::Keyed(&jumps, [&jumps] { ++jumps; }));
+    auto script = engine::ParseScriptedInput("1.2 key Space\n2.5 key C\n", "input.txt");
+    ASSERT_TRUE(script.ok) << script.error;
+    sandbox.runtime.Module<engine::InputSystem>().PlayScript(std::move(script.script));
+    sandbox.Advance(1.0f);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_FALSE(player.Crouch.Active());
+    sandbox.Advance(1.0f);
+    EXPECT_TRUE(player.Crouch.Active()) << "C crouches";
 }
 
 struct CrouchCase {

@@ -22,8 +22,8 @@ int ButtonIndex(Uint8 button) {
 
 }  // namespace
 
-InputBackendSdl::InputBackendSdl(SDL_Window* window, ControlBindingSettings bindings)
-    : m_Window(window), m_Bindings(std::move(bindings)) {
+InputBackendSdl::InputBackendSdl(SDL_Window* window, MouseLookSettings mouseLook)
+    : m_Window(window), m_MouseLook(mouseLook) {
     // A touch screen's finger must not also arrive as the mouse, nor the mouse as a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -70,8 +70,7 @@ void InputBackendSdl::Handle(const SDL_Event& event, InputSystem& input) {
             } else {
                 input.InjectKeyUp(key);
             }
-            m_Bindings.OnKey(input, key, down);
-            if (down && key == m_Bindings.Settings().lookReleaseKey) FreeCursor(input);
+            if (down && key == m_MouseLook.lookReleaseKey) FreeCursor(input);
             return;
         }
         case SDL_TEXTINPUT: input.InjectText(event.text.text); return;
@@ -93,7 +92,6 @@ void InputBackendSdl::Handle(const SDL_Event& event, InputSystem& input) {
             // The press lands where the button went down, even with no motion event before it.
             if (!wasLocked) input.InjectMouseMotion(position, {});
             input.InjectMouseButton(button, down);
-            m_Bindings.OnMouseButton(input, button, down);
             // After the bindings: the click that locks the cursor must not also shoot.
             if (down && button == 0 && !wasLocked) CaptureForLook(input, position);
             return;
@@ -146,7 +144,7 @@ void InputBackendSdl::Handle(const SDL_Event& event, InputSystem& input) {
 }
 
 void InputBackendSdl::CaptureForLook(InputSystem& input, Vector2 position) {
-    if (!m_Bindings.Settings().clickToLook) return;
+    if (!m_MouseLook.clickToLook) return;
     Runtime& runtime = Runtime::Current();
     // Only where there is something to look around (a level, not a menu).
     if (!runtime.FindObjectOfType<LookArea>()) return;
@@ -159,14 +157,14 @@ void InputBackendSdl::CaptureForLook(InputSystem& input, Vector2 position) {
 }
 
 void InputBackendSdl::FreeCursor(InputSystem& input) {
-    if (!m_Bindings.Settings().clickToLook || input.CursorLockState() != CursorLockMode::Locked) return;
+    if (!m_MouseLook.clickToLook || input.CursorLockState() != CursorLockMode::Locked) return;
     input.SetCursorLockState(CursorLockMode::None);
     input.SetCursorVisible(true);
 }
 
 void InputBackendSdl::ReleaseEverything(InputSystem& input) {
     // Releases that happen while another window has focus never arrive.
-    m_Bindings.ReleaseAll(input);
+    input.Bindings().ReleaseAll(input);
     for (int key = 1; key < KeyCodeCount; ++key) {
         if (input.GetKey(static_cast<KeyCode>(key))) input.InjectKeyUp(static_cast<KeyCode>(key));
     }

@@ -3,8 +3,8 @@
 // methods, in engine screen coordinates (pixels from the bottom left, +Y up).
 // Real fingers are numbered from 0 in the order they land; SDL's mouse events
 // made up from touches (and touches made up from the mouse) are dropped, so
-// each contact arrives once. Bound keys and buttons also press their
-// on-screen controls (ControlBindings). Window events (close, resize, focus)
+// each contact arrives once. Keys and buttons go to the input system, whose
+// binding table presses their on-screen controls. Window events (close, resize, focus)
 // go to the window's handler. The cursor lock becomes SDL's relative mouse
 // mode; a click on the view of a level locks it for mouse look.
 #pragma once
@@ -15,17 +15,25 @@
 #include <map>
 
 #include "engine/input/InputBackend.h"
-#include "engine/input/sdl/ControlBindings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+// Mouse look: while a look area is on screen, a left click on the view (on
+// nothing else of the interface) locks and hides the cursor, and the release
+// key (or losing focus) frees it again.
+struct MouseLookSettings {
+    bool clickToLook = true;
+    KeyCode lookReleaseKey = KeyCode::Escape;
+};
 
 class InputBackendSdl final : public InputBackend {
 public:
     using WindowEventHandler = std::function<void(const SDL_Event&)>;
 
     // Without a window, positions are flipped against Application::ScreenHeight().
-    explicit InputBackendSdl(SDL_Window* window = nullptr, ControlBindingSettings bindings = {});
+    explicit InputBackendSdl(SDL_Window* window = nullptr, MouseLookSettings mouseLook = {});
 
     std::string_view Name() const override { return "sdl"; }
     void Poll(InputSystem& input) override;
@@ -35,7 +43,6 @@ public:
     void Handle(const SDL_Event& event, InputSystem& input);
     void SetWindowEventHandler(WindowEventHandler handler) { m_WindowEvents = std::move(handler); }
 
-    ControlBindings& Bindings() { return m_Bindings; }
     int FingersDown() const { return static_cast<int>(m_Fingers.size()); }
 
 private:
@@ -54,7 +61,7 @@ private:
     void FreeCursor(InputSystem& input);
 
     SDL_Window* m_Window = nullptr;
-    ControlBindings m_Bindings;
+    MouseLookSettings m_MouseLook;
     WindowEventHandler m_WindowEvents;
     std::map<SDL_FingerID, Finger> m_Fingers;
 };

@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace kestrel_test {
@@ -157,7 +158,7 @@ TEST_F(ScriptedInputTest, AScriptedFingerCannotPressAControlUnderABlockingPanel)
     RunTo(3);
     EXPECT_FALSE(shoot->IsHeld());
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "input.txt:1: 'Shoot' is not on top"), 1);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "input.txt:2: no on-screen control named 'Reload'"), 1);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "input.txt:2: no on-screen control or button named 'Reload'"), 1);
 }
 
 TEST_F(ScriptedInputTest, WhilePausedOnlyAScriptOnTheUnscaledClockGoesOn) {
@@ -180,6 +181,47 @@ TEST_F(ScriptedInputTest, WhilePausedOnlyAScriptOnTheUnscaledClockGoesOn) {
         EXPECT_EQ(clicks, c.clicks);
         shoot->Clicked().RemoveListener(id);
     }
+}
+
+TEST_F(ScriptedInputTest, AnInterfaceButtonIsPressedByItsObjectName) {
+    engine::Button& quit = Panel("QuitButton", *canvasObject, 100, 400, 200, 80).GetGameObject().AddComponent<engine::Button>();
+    int clicks = 0;
+    quit.Clicked().AddListener([&] { ++clicks; });
+    Play("0.20 click QuitButton\n0.50 down QuitButton\n0.70 up QuitButton\n");
+    RunTo(9);
+    EXPECT_EQ(clicks, 2) << "a click, and a down and up on the button";
+    quit.GetGameObject().SetActive(false);
+    engine::LogCapture capture;
+    Play("0.10 click QuitButton\n");
+    RunTo(2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "no on-screen control or button named 'QuitButton'"), 1)
+        << "a hidden button cannot be pressed";
+}
+
+// The table is the game's; the engine applies it to every key it is given.
+TEST_F(ScriptedInputTest, ScriptedKeysPressTheControlsTheirBindingsName) {
+    engine::Button& inventory =
+        Panel("InventoryButton", *canvasObject, 100, 400, 200, 80).GetGameObject().AddComponent<engine::Button>();
+    int inventoryClicks = 0, shootPresses = 0;
+    inventory.Clicked().AddListener([&] { ++inventoryClicks; });
+    shoot->Pressed().AddListener([&] { ++shootPresses; });
+    std::vector<int> held, keyDowns;
+    engine::GameObject::Create("Probe").AddComponent<Probe>([&](int frame) {
+        if (shoot->IsHeld()) held.push_back(frame);
+        if (Input::GetKeyDown(KeyCode::X)) keyDowns.push_back(frame);
+    });
+    runtime.Module<engine::InputSystem>().SetControlBindings({
+        {KeyCode::X, -1, {"Shoot"}},
+        {KeyCode::I, -1, {"Missing", "InventoryButton"}},
+    });
+    Play("0.20 key X\n0.40 keydown X\n0.60 keyup X\n0.80 key I\n0.80 key Z\n");
+    RunTo(10);
+    EXPECT_EQ(held, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(keyDowns, (std::vector<int>{2, 4})) << "the key itself still reaches code that reads keys";
+    EXPECT_EQ(shootPresses, 2);
+    EXPECT_EQ(inventoryClicks, 1) << "the first name that can be pressed is";
+    EXPECT_EQ(runtime.Module<engine::InputSystem>().Bindings().HeldCount(), 0);
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ protected:
     InputBackendSdlTest() {
         runtime.App().screenWidth = 800;
         runtime.App().screenHeight = 600;
+        // The game's table lives in its content; these rows stand in for it.
+        input.SetControlBindings({
+            {KeyCode::None, 0, {"Shoot"}},
+            {KeyCode::None, 1, {"Aim"}},
+            {KeyCode::R, -1, {"Reload"}},
+            {KeyCode::Space, -1, {"Jump"}},
+            {KeyCode::Escape, -1, {"Pause", "Resume"}},
+        });
     }
 
     void Send(const SDL_Event& event) { backend.Handle(event, input); }
@@ -170,7 +178,7 @@ TEST_F(InputBackendSdlTest, BoundKeysPressTheirOnScreenControls) {
     Frame();
     EXPECT_FALSE(reload.IsHeld());
     EXPECT_EQ(clicks, 1) << "down and up on the control is a tap";
-    EXPECT_EQ(backend.Bindings().HeldCount(), 0);
+    EXPECT_EQ(input.Bindings().HeldCount(), 0);
 }
 
 TEST_F(InputBackendSdlTest, TheFirstEnabledControlOfABindingIsPressed) {

@@ -1,20 +1,22 @@
-#include "engine/input/sdl/ControlBindings.h"
+#include "engine/input/ControlBindings.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/OnScreenControl.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-ControlBindings::ControlBindings(ControlBindingSettings settings) : m_Settings(std::move(settings)) {}
+const ControlBinding* ControlBindings::ForKey(KeyCode key) const {
+    for (const ControlBinding& binding : m_Table) {
+        if (key != KeyCode::None && binding.key == key) return &binding;
+    }
+    return nullptr;
+}
 
 void ControlBindings::OnKey(InputSystem& input, KeyCode key, bool down) {
     if (key == KeyCode::None) return;
-    for (int i = 0; i < static_cast<int>(m_Settings.bindings.size()); ++i) {
-        if (m_Settings.bindings[static_cast<size_t>(i)].key != key) continue;
+    for (int i = 0; i < static_cast<int>(m_Table.size()); ++i) {
+        if (m_Table[static_cast<size_t>(i)].key != key) continue;
         if (down) {
             Press(input, i);
         } else {
@@ -24,8 +26,8 @@ void ControlBindings::OnKey(InputSystem& input, KeyCode key, bool down) {
 }
 
 void ControlBindings::OnMouseButton(InputSystem& input, int button, bool down) {
-    for (int i = 0; i < static_cast<int>(m_Settings.bindings.size()); ++i) {
-        if (m_Settings.bindings[static_cast<size_t>(i)].mouseButton != button) continue;
+    for (int i = 0; i < static_cast<int>(m_Table.size()); ++i) {
+        if (m_Table[static_cast<size_t>(i)].mouseButton != button) continue;
         if (!down) {
             Release(input, i);
         } else if (input.CursorLockState() == CursorLockMode::Locked) {
@@ -37,12 +39,10 @@ void ControlBindings::OnMouseButton(InputSystem& input, int button, bool down) {
 
 void ControlBindings::Press(InputSystem& input, int bindingIndex) {
     if (m_Held.count(bindingIndex)) return;
-    for (const std::string& name : m_Settings.bindings[static_cast<size_t>(bindingIndex)].controls) {
-        OnScreenControl* control = input.FindControl(name);
-        RectTransform* rect = control ? control->GetComponent<RectTransform>() : nullptr;
+    for (const std::string& name : m_Table[static_cast<size_t>(bindingIndex)].controls) {
+        // The centre as laid out now, not as last drawn (FindPressTarget refreshes it).
+        RectTransform* rect = input.FindPressTarget(name);
         if (!rect) continue;
-        // The centre as laid out now, not as last drawn.
-        control->GetGameObject().GetRuntime().Module<UiSystem>().RefreshLayout();
         const Held held{FirstFingerId + bindingIndex, rect->ScreenCenter()};
         input.InjectTouch(held.finger, TouchPhase::Began, held.position);
         m_Held.emplace(bindingIndex, held);
@@ -53,8 +53,9 @@ void ControlBindings::Press(InputSystem& input, int bindingIndex) {
 void ControlBindings::Release(InputSystem& input, int bindingIndex) {
     auto it = m_Held.find(bindingIndex);
     if (it == m_Held.end()) return;
-    input.InjectTouch(it->second.finger, TouchPhase::Ended, it->second.position);
+    const Held held = it->second;
     m_Held.erase(it);
+    input.InjectTouch(held.finger, TouchPhase::Ended, held.position);
 }
 
 void ControlBindings::ReleaseAll(InputSystem& input) {
