@@ -7,11 +7,15 @@ namespace Kestrel {
 void GameManager::OnEnable() {
     m_Player = myPlayer;
     m_CurrentInterface = GameplayUI;
-    // The in-level interface hands the player to every interface element
-    // (GameplayUI->BindPlayer(myPlayer)); it is not part of the game yet.
-    if (GameplayUI.Get() != nullptr) {
-        engine::Log::Info("GameManager on '{}': the interface is not bound to the player yet", Name());
+    // A scene without either leaves the interface unbound.
+    IInterfaceBinder* binder = GameplayUI.Get();
+    Kestrel::Player* player = myPlayer.Get();
+    if (binder == nullptr) return;
+    if (player == nullptr) {
+        engine::Log::Warning("GameManager on '{}' has an interface but no player to bind to it", Name());
+        return;
     }
+    binder->BindPlayer(*player);
 }
 
 }  // namespace Kestrel

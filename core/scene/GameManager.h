@@ -4,15 +4,13 @@
 #pragma once
 
 #include "core/entity/Singleton.h"
+#include "core/scene/IInterfaceBinder.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Template.h"
 
 namespace Kestrel {
 
 class Player;
-namespace UserInterface {
-class UIManager;
-}
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -21,18 +19,19 @@ public:
     // Set in the scene.
     engine::TemplateRef BloodParticle;
     engine::Handle<Kestrel::Player> myPlayer;
-    engine::Handle<UserInterface::UIManager> GameplayUI;
+    // The in-game interface's manager (it implements the binder).
+    engine::Handle<IInterfaceBinder> GameplayUI;
 
     // The player and interface in use, as of the last enable.
     Kestrel::Player* Player() const { return m_Player.Get(); }
-    UserInterface::UIManager* CurrentInterface() const { return m_CurrentInterface.Get(); }
+    IInterfaceBinder* CurrentInterface() const { return m_CurrentInterface.Get(); }
 
 protected:
     void OnEnable() override;
 
 private:
     engine::Handle<Kestrel::Player> m_Player;
-    engine::Handle<UserInterface::UIManager> m_CurrentInterface;
+    engine::Handle<IInterfaceBinder> m_CurrentInterface;
 };
 
 }  // namespace Kestrel

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/entity/Player.h"
 #include "core/scene/GameManager.h"
+#include "core/scene/IInterfaceBinder.h"
 #include "core/scene/PlayerSpawnPoints.h"
 #include "core/scene/WorldManager.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +128,43 @@ TEST(GameManagerTest, EveryEnableTakesThePlayerNamedInTheScene) {
     manager.SetEnabled(true);
     EXPECT_EQ(manager.Player(), &second);
     EXPECT_EQ(GameManager::Instance(), &manager);
+}
+
+// Stands in for the interface's manager, which lives above the core.
+class RecordingBinder final : public engine::Behaviour, public IInterfaceBinder {
+public:
+    void BindPlayer(Player& player) override { bound.push_back(&player); }
+    std::vector<Player*> bound;
+};
+
+TEST(GameManagerTest, EveryEnableBindsThePlayerToTheInterface) {
+    engine::Runtime runtime;
+    Player& player = engine::GameObject::Create("Player").AddComponent<Player>();
+    RecordingBinder& binder = engine::GameObject::Create("Interface").AddComponent<RecordingBinder>();
+
+    engine::GameObject& object = engine::GameObject::Create("Game");
+    object.SetActive(false);
+    GameManager& manager = object.AddComponent<GameManager>();
+    manager.myPlayer = &player;
+    manager.GameplayUI = &binder;
+    object.SetActive(true);
+    ASSERT_EQ(binder.bound.size(), 1u);
+    EXPECT_EQ(binder.bound[0], &player);
+    EXPECT_EQ(manager.CurrentInterface(), &binder);
+
+    manager.SetEnabled(false);
+    manager.SetEnabled(true);
+    EXPECT_EQ(binder.bound.size(), 2u);
+}
+
+TEST(GameManagerTest, AnInterfaceWithoutAPlayerIsLeftUnbound) {
+    engine::Runtime runtime;
+    RecordingBinder& binder = engine::GameObject::Create("Interface").AddComponent<RecordingBinder>();
+    GameManager& manager = engine::GameObject::Create("Game").AddComponent<GameManager>();
+    manager.GameplayUI = &binder;
+    manager.SetEnabled(false);
+    manager.SetEnabled(true);
+    EXPECT_TRUE(binder.bound.empty());
 }
 
 }  // namespace
