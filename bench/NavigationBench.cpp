@@ -15,9 +15,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/navigation/NavCrowd.h"
+#include "engine/internal/navigation/NavCrowd.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/internal/navigation/NavMeshBaker.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/Navigation.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/routine/RoutineState.h"
+#include "engine/internal/routine/RoutineState.h"
 
 namespace engine {
 namespace {

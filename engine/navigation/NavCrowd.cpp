@@ -1,9 +1,9 @@
-#include "engine/navigation/NavCrowd.h"
+#include "engine/internal/navigation/NavCrowd.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/internal/navigation/NavMeshBaker.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
-#include "engine/navigation/NavAgentStep.h"
+#include "engine/internal/navigation/NavAgentStep.h"
 #include "engine/navigation/Navigation.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/internal/navigation/NavMeshBaker.h"
 
 #include <DetourNavMeshBuilder.h>
 #include <fmt/format.h>

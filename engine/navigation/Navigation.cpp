@@ -4,10 +4,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/navigation/NavAgentStep.h"
-#include "engine/navigation/NavCrowd.h"
+#include "engine/internal/navigation/NavAgentStep.h"
+#include "engine/internal/navigation/NavCrowd.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshBaker.h"
+#include "engine/internal/navigation/NavMeshBaker.h"
 #include "engine/navigation/NavMeshSource.h"
 
 namespace engine {

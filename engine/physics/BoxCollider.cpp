@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/BulletConvert.h"
+#include "engine/internal/physics/BulletConvert.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/physics/CollisionFilter.h"
+#include "engine/internal/physics/CollisionFilter.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/PhysicsState.h"
 
 namespace engine {
 namespace {

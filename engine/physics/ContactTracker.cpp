@@ -1,13 +1,13 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/internal/physics/ContactTracker.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/internal/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsCallbacks.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -6,13 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/BulletParts.h"
+#include "engine/internal/physics/BulletConvert.h"
+#include "engine/internal/physics/BulletParts.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/CollisionFilter.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/CollisionFilter.h"
+#include "engine/internal/physics/ContactTracker.h"
+#include "engine/internal/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -3,13 +3,13 @@
 // layer matrix and ignore pairs, never the controller itself).
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/BulletParts.h"
+#include "engine/internal/physics/BulletConvert.h"
+#include "engine/internal/physics/BulletParts.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/CollisionFilter.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/CollisionFilter.h"
+#include "engine/internal/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/QueryCallbacks.h"
+#include "engine/internal/physics/QueryCallbacks.h"
 
 namespace engine {
 namespace {

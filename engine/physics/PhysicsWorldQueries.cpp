@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletConvert.h"
-#include "engine/physics/BulletParts.h"
+#include "engine/internal/physics/BulletConvert.h"
+#include "engine/internal/physics/BulletParts.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/QueryCallbacks.h"
+#include "engine/internal/physics/QueryCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/physics/QueryCallbacks.h"
+#include "engine/internal/physics/QueryCallbacks.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/internal/physics/PhysicsState.h"
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/prefs/PreferenceDatabase.h"
+#include "engine/internal/prefs/PreferenceDatabase.h"
 
 #include <sqlite3.h>
 

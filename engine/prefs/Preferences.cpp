@@ -5,7 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/PreferenceDatabase.h"
+#include "engine/internal/prefs/PreferenceDatabase.h"
 
 namespace engine {
 

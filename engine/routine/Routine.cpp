@@ -1,7 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/routine/RoutineState.h"
+#include "engine/internal/routine/RoutineState.h"
 
 namespace engine {
 namespace {

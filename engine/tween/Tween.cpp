@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/tween/TweenState.h"
+#include "engine/internal/tween/TweenState.h"
 
 namespace engine {
 

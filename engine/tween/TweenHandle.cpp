@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenState.h"
+#include "engine/internal/tween/TweenState.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenState.h"
+#include "engine/internal/tween/TweenState.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // and query the crowd was made for. Lives only for one step.
 #pragma once
 
-#include "engine/navigation/NavCrowd.h"
-#include "engine/navigation/RecastTypes.h"
+#include "engine/internal/navigation/NavCrowd.h"
+#include "engine/internal/navigation/RecastTypes.h"
 
 namespace engine {
 

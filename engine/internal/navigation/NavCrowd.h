@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/navigation/RecastTypes.h"
+#include "engine/internal/navigation/RecastTypes.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/OffMeshLink.h"
-#include "engine/navigation/RecastTypes.h"
+#include "engine/internal/navigation/RecastTypes.h"
 
 namespace engine {
 

@@ -1,0 +1,2 @@
+// Not allowed: core sits below items.
+#include "items/inventory/Inventory.h"

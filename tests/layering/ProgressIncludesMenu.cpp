@@ -1,0 +1,2 @@
+// Not allowed: progress sits below the menu.
+#include "menu/TypewriterText.h"
