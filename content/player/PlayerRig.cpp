@@ -7,6 +7,7 @@
 #include "content/items/PlayerInventory.h"
 #include "content/player/PlayerControlsBinding.h"
 #include "content/player/PlayerReport.h"
+#include "content/player/PlayerSounds.h"
 #include "core/death/PlayerDeath.h"
 #include "core/entity/Player.h"
 #include "core/input/PlayerInput_PC.h"
@@ -128,6 +129,7 @@ void BuildRig(engine::GameObject& root, const PlayerRigSettings& settings) {
     AddView(root, player, settings, parts);
     AddHead(root, settings.Body, parts);
     AddDeath(root, parts);
+    AddPlayerSounds(root);
 
     root.AddComponent<PlayerControlsBinding>();
     root.AddComponent<PlayerReport>();

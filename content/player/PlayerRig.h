@@ -3,7 +3,8 @@
 //
 //   Player          the hub, its character controller, input, movement,
 //                   vitals, footsteps, death handling, the audio source,
-//                   the inventory, interaction, controls binding and report
+//                   the inventory, interaction, controls binding and report,
+//                   and the player's own generated sounds (PlayerSounds.h)
 //     ViewRoot      at eye height; lowered while crouching (RootHeightHandler)
 //       LookRoot    pitched by the look (MouseLook; the yaw turns Player)
 //         MainCamera  the view camera and its springs (FirstPersonCamera)
