@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "core/entity/Player.h"
@@ -15,6 +18,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/resources/Resources.h"
+#include "items/inventory/Inventory.h"
+#include "items/model/ItemDatabase.h"
+#include "tests/items/ItemTestKit.h"
 #include "ui/UIManager.h"
 
 namespace Kestrel::UserInterface::Testing {
@@ -50,5 +57,33 @@ protected:
     engine::Canvas& m_Canvas = m_CanvasObject.AddComponent<engine::Canvas>();
     UIManager& m_Manager = m_CanvasObject.AddComponent<UIManager>();
 };
+
+// The same, with the item tests' database and an inventory on the player.
+class InventoryHudTest : public HudTest {
+protected:
+    InventoryHudTest() {
+        m_Runtime.Module<engine::Resources>().Register<ItemDatabase>("Items/Databases/Test",
+                                                                      Kestrel::testing::MakeTestDatabase());
+    }
+    Inventory& AddInventory(std::vector<ContainerGenerator> recipes) {
+        Inventory::Settings settings;
+        settings.InitialContainers = std::move(recipes);
+        Inventory& inventory = m_PlayerObject.AddComponent<Inventory>(std::move(settings));
+        m_Player.SetInventory(engine::Handle<Inventory>(&inventory));
+        return inventory;
+    }
+    static std::shared_ptr<SaveableItem> Make(const std::string& name, int count = 1) {
+        return std::make_shared<SaveableItem>(*ItemDatabase::GetDefault()->GetItem(name), count);
+    }
+};
+
+// Applies health changes the way the vitals would (no resistances), so the
+// interface sees the attempt's listeners run.
+inline void InstallPlainHealth(Player& player) {
+    player.ChangeHealth.SetTryer(GenericTryerDelegate<HealthEventData>::Keyed(&player, [&player](HealthEventData d) {
+        player.Health.Set(std::clamp(player.Health.Get() + d.Delta(), 0.0f, 100.0f));
+        return true;
+    }));
+}
 
 }  // namespace Kestrel::UserInterface::Testing
