@@ -42,8 +42,13 @@ void GlobalManager::OnDestroy() {
 void GlobalManager::LoadData() {
     if (std::optional<std::string> folder = SaveFileStore::DefaultFolder()) {
         SaveFileStore::SetFolder(*folder);
-    } else {
-        engine::Log::Error("{}: there is no persistent data folder, so progress cannot be stored", Name());
+    } else if (!SaveFileStore::GetFolder()) {
+        // The data folder's resolution has said so already, once: play on with
+        // a fresh document kept in memory.
+        engine::Log::Info("{}: no data folder; progress is kept in memory only", Name());
+        m_DataManager.emplace();
+        m_DataManager->Upgrade();
+        return;
     }
 
     m_DataManager = ReadStoredDocument();
@@ -74,6 +79,7 @@ void GlobalManager::SaveToFile() {
         engine::Log::Warning("{}: there is no progress document to save yet", Name());
         return;
     }
+    if (!SaveFileStore::GetFolder()) return;  // in memory only, as said at load
     SaveFileStore::Save(StoreSettings::ProgressFile, ProgressJson::Write(*m_DataManager));
 }
 

@@ -155,7 +155,12 @@ bool SaveFileStore::Save(const std::string& name, std::string_view text, std::op
     if (error.empty()) {
         engine::Log::Warning("Saving '{}' stopped before it finished", name);
     } else {
-        engine::Log::Error("Could not save '{}' ({}); the previous file is kept", name, error);
+        std::error_code code;
+        if (fs::exists(*path, code)) {
+            engine::Log::Error("Could not save '{}' ({}); the previous file is kept", name, error);
+        } else {
+            engine::Log::Error("Could not save '{}' ({})", name, error);
+        }
     }
     return false;
 }

@@ -3,9 +3,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kestrel::App {
+
+// The range --frame-time accepts, seconds, checked on the float the runtime
+// steps by. Longer frames than the upper end would no longer move the game
+// clock by their whole length (the engine caps a frame's game time).
+inline constexpr float MinFrameTime = 0.0001f;
+inline constexpr float MaxFrameTime = 1.0f / 3.0f;
 
 struct Options {
     bool headless = false;
@@ -27,6 +34,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
+// The short reminder printed after a bad command line.
 std::string Usage();
+// --help: every option in a line, and the scenes by index and name.
+std::string Help(const std::vector<std::pair<int, std::string>>& scenes);
 
 }  // namespace Kestrel::App

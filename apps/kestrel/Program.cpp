@@ -3,11 +3,13 @@
 #include <csignal>
 #include <ostream>
 
+#include "apps/kestrel/FramePacer.h"
 #include "content/input/KeyBindings.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/RunReport.h"
+#include "engine/app/SystemMemory.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -43,6 +45,14 @@ std::optional<int> ResolveScene(const engine::SceneManager& scenes, const std::o
     return std::nullopt;
 }
 
+std::string SceneNames(const engine::SceneManager& scenes) {
+    std::string names;
+    for (const auto& [index, name] : SceneList(scenes)) {
+        names += (names.empty() ? "" : ", ") + name + " (" + std::to_string(index) + ")";
+    }
+    return names;
+}
+
 nlohmann::ordered_json BaseReport(engine::Runtime& runtime) {
     nlohmann::ordered_json report;
     report["scene"] = runtime.Scenes().ActiveSceneName();
@@ -55,53 +65,80 @@ nlohmann::ordered_json BaseReport(engine::Runtime& runtime) {
 
 }  // namespace
 
+std::vector<std::pair<int, std::string>> SceneList(const engine::SceneManager& scenes) {
+    std::vector<std::pair<int, std::string>> list;
+    for (int index : scenes.Indexes()) list.emplace_back(index, scenes.Definition(index)->name);
+    return list;
+}
+
+std::vector<std::pair<int, std::string>> GameScenes() {
+    engine::Runtime runtime;
+    Content::RegisterScenes(runtime.Scenes());
+    return SceneList(runtime.Scenes());
+}
+
 int Run(const Options& options, std::ostream& out) {
     engine::Runtime runtime;
     engine::ApplicationState& app = runtime.App();
     app.headless = true;
+    if (const std::optional<int> memory = engine::ReadSystemMemoryMB()) app.systemMemoryMB = *memory;
+    Content::RegisterScenes(runtime.Scenes());
+    const std::optional<int> first = ResolveScene(runtime.Scenes(), options.scene);
+    if (!first) {
+        engine::Log::Error("Unknown scene '{}'; the scenes are {}", engine::ShortPrintable(options.scene.value_or("")),
+                           SceneNames(runtime.Scenes()));
+        return 2;
+    }
+    std::optional<engine::ScriptedInputScript> script;
+    if (options.inputFile) {
+        engine::ScriptedInputResult loaded = engine::LoadScriptedInput(*options.inputFile);
+        if (!loaded) {
+            engine::Log::Error("{}", loaded.error);
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
+
     // Without a display TryOpen logs and answers null: the run stays headless.
     engine::Window* window = options.headless ? nullptr : engine::Window::TryOpen(runtime);
     if (options.screenshot) {
-        if (window) {
-            window->RequestScreenshot(*options.screenshot, options.screenshotAt);
-        } else {
-            engine::Log::Warning("--screenshot needs a window; this run is headless and draws nothing");
-        }
-    }
-    app.persistentDataPath = engine::ResolveDataFolder(options.dataDir);
-    if (app.persistentDataPath.empty()) {
-        engine::Log::Error("No usable data folder; saved progress and settings will not persist");
-    }
-
-    Content::RegisterScenes(runtime.Scenes());
-    Content::InstallKeyBindings(runtime);
-    const std::optional<int> first = ResolveScene(runtime.Scenes(), options.scene);
-    if (!first) {
-        engine::Log::Error("Unknown scene '{}'", options.scene.value_or(""));
-        return 2;
-    }
-    if (options.inputFile) {
-        engine::ScriptedInputResult script = engine::LoadScriptedInput(*options.inputFile);
-        if (!script) {
-            engine::Log::Error("{}", script.error);
+        if (!window) {
+            engine::Log::Error("--screenshot needs a window; this run is headless and draws nothing");
             return 2;
         }
-        runtime.Module<engine::InputSystem>().PlayScript(std::move(script.script));
+        window->RequestScreenshot(*options.screenshot, options.screenshotAt);
     }
+    app.persistentDataPath = engine::ResolveDataFolder(options.dataDir);
+    Content::InstallKeyBindings(runtime);
+    if (script) runtime.Module<engine::InputSystem>().PlayScript(std::move(*script));
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     runtime.Scenes().LoadSceneImmediately(*first);
-    // Headless runs advance by a fixed frame time as fast as they can, so the
-    // same scene and input give the same run every time; a window follows the
-    // real clock unless a frame time was given.
+    Content::EnsurePerformanceManager();
+    // Fixed frames keep a run the same every time for the same scene and
+    // input; a window follows the real clock unless a frame time was given.
+    // A headless run with no end is paced to the real clock, so it plays
+    // rather than racing through hours of game time.
     const bool realTime = window && !options.frameTimeSet;
+    const bool paced = !window && !options.seconds;
+    if (paced) {
+        engine::Log::Info("Headless with no --seconds: the run follows the real clock until interrupted (Ctrl+C)");
+    }
+    FramePacer pacer(options.frameTime);
     while (!g_Interrupted && !engine::Application::IsQuitRequested()) {
         if (options.seconds && runtime.GetClock().unscaledTime + 1e-9 >= *options.seconds) break;
+        if (paced) pacer.WaitForNextFrame();
         runtime.Frame(realTime ? window->WaitForNextFrame() : options.frameTime);
     }
-    if (window && window->IsScreenshotPending()) {
-        engine::Log::Warning("The run ended before game time {} s: no screenshot was written", options.screenshotAt);
+    int status = 0;
+    if (window && options.screenshot && window->ScreenshotsWritten() == 0) {
+        if (window->IsScreenshotPending()) {
+            engine::Log::Error("The run ended before game time {} s: no screenshot was written", options.screenshotAt);
+        } else {
+            engine::Log::Error("The screenshot '{}' could not be written", *options.screenshot);
+        }
+        status = 1;
     }
 
     if (options.report) {
@@ -110,7 +147,7 @@ int Run(const Options& options, std::ostream& out) {
         for (const auto& [name, value] : sections.items()) report[name] = value;
         out << report.dump() << std::endl;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace Kestrel::App

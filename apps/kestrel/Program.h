@@ -3,12 +3,24 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/kestrel/Options.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace Kestrel::App {
 
-// Returns the process exit status.
+// Returns the process exit status: 0, 1 when the run could not do what was
+// asked of it (a screenshot not written), 2 when it could not start.
 int Run(const Options& options, std::ostream& out);
+
+// The registered scenes by build index, and the game's own.
+std::vector<std::pair<int, std::string>> SceneList(const engine::SceneManager& scenes);
+std::vector<std::pair<int, std::string>> GameScenes();
 
 }  // namespace Kestrel::App

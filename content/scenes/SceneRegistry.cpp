@@ -4,7 +4,9 @@
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SplashScene.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "progress/PerformanceManager.h"
 
 namespace Kestrel::Content {
 
@@ -14,6 +16,12 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(SandboxScene());
     // A scene with nothing in it: boots the loop alone (smoke runs, benchmarks).
     scenes.Register({EmptySceneIndex, "empty", [] {}});
+}
+
+void EnsurePerformanceManager() {
+    if (PerformanceManager::Instance() == nullptr) {
+        engine::GameObject::Create("PerformanceManager").AddComponent<PerformanceManager>();
+    }
 }
 
 }  // namespace Kestrel::Content

@@ -12,4 +12,9 @@ inline constexpr int EmptySceneIndex = 7;
 
 void RegisterScenes(engine::SceneManager& scenes);
 
+// The splash scene carries the performance manager, which sets the frame-rate
+// cap for the whole run; a run that starts in another scene gets one here
+// (after its first scene is built), so the cap is the same wherever it starts.
+void EnsurePerformanceManager();
+
 }  // namespace Kestrel::Content

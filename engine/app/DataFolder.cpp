@@ -34,7 +34,8 @@ std::optional<fs::path> ChooseFolder(const std::optional<std::string>& commandLi
 std::string ResolveDataFolder(const std::optional<std::string>& commandLineDir) {
     std::optional<fs::path> chosen = ChooseFolder(commandLineDir);
     if (!chosen) {
-        Log::Error("Data folder: none of --data-dir, KESTREL_DATA_DIR, XDG_DATA_HOME or HOME is set");
+        Log::Error("No data folder: none of --data-dir, KESTREL_DATA_DIR, XDG_DATA_HOME or HOME is set; "
+                   "progress and settings are not saved this run");
         return "";
     }
 
@@ -45,7 +46,8 @@ std::string ResolveDataFolder(const std::optional<std::string>& commandLineDir) 
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error) {
-        Log::Error("Data folder '{}' cannot be created: {}", chosen->string(), error.message());
+        Log::Error("Data folder '{}' cannot be used ({}); progress and settings are not saved this run",
+                   chosen->string(), error.message());
         return "";
     }
 

@@ -11,8 +11,10 @@
 
 namespace engine {
 
-// Creates the folder if needed and returns its absolute path, or "" (with an
-// error logged) when no candidate is set or the folder cannot be made.
+// Creates the folder if needed and returns its absolute path, or "" (with one
+// error line, which says the run goes on without saving) when no candidate is
+// set or the folder cannot be made. Whatever reads an empty data folder later
+// keeps its data in memory without another complaint.
 std::string ResolveDataFolder(const std::optional<std::string>& commandLineDir);
 
 }  // namespace engine

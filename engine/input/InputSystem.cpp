@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/AxisNames.h"
 #include "engine/input/InputBackendHeadless.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/input/ScriptedInputPlayer.h"
@@ -15,8 +16,6 @@
 
 namespace engine {
 namespace {
-
-constexpr const char* BuiltInAxes[] = {"LookX", "LookY", "Horizontal", "Vertical", "Scroll"};
 
 size_t Index(KeyCode key) { return static_cast<size_t>(key); }
 
@@ -31,7 +30,7 @@ bool ValidButton(int button) { return button >= 0 && button < InputSystem::Mouse
 
 InputSystem::InputSystem(Runtime& runtime)
     : m_Runtime(runtime), m_Backend(std::make_unique<InputBackendHeadless>()) {
-    for (const char* axis : BuiltInAxes) m_Axes.emplace(axis);
+    for (std::string_view axis : BuiltInAxisNames) m_Axes.emplace(axis);
 }
 
 InputSystem::~InputSystem() = default;

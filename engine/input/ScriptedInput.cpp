@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
-#include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -46,22 +48,38 @@ std::optional<double> Number(std::string_view token) {
     return value;
 }
 
+std::string Q(std::string_view token) { return "'" + ShortPrintable(token) + "'"; }
+
+// A number as the float a line keeps: finite after narrowing, and not so
+// small it would read as 0.
+std::optional<float> FloatNumber(std::string_view token) {
+    const std::optional<double> value = Number(token);
+    if (!value) return std::nullopt;
+    if (std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    const float narrowed = static_cast<float>(*value);
+    if (*value != 0.0 && std::fabs(narrowed) < std::numeric_limits<float>::min()) return std::nullopt;
+    return narrowed;
+}
+
 class LineParser {
 public:
-    LineParser(std::string_view source, int number) : m_Source(source), m_Number(number) {}
+    LineParser(std::string_view source, int number, std::span<const std::string_view> axes)
+        : m_Source(source), m_Number(number), m_Axes(axes) {}
 
     // Fills `line` or the error message.
     bool Parse(const std::vector<std::string_view>& tokens, ScriptedInputLine& line) {
         line.lineNumber = m_Number;
         const std::optional<double> time = Number(tokens[0]);
-        if (!time || *time < 0.0) return Fail(fmt::format("bad time '{}' (seconds, 0 or more)", tokens[0]));
+        if (!time || *time < 0.0 || *time > MaxScriptedSeconds) {
+            return Fail(fmt::format("bad time {} (seconds, 0 to {})", Q(tokens[0]), MaxScriptedSeconds));
+        }
         line.time = *time;
         if (tokens.size() < 2) return Fail("missing action after the time");
         const auto* action = std::find_if(std::begin(Actions), std::end(Actions),
                                           [&](const Action& a) { return a.name == tokens[1]; });
-        if (action == std::end(Actions)) return Fail(fmt::format("unknown action '{}'", tokens[1]));
+        if (action == std::end(Actions)) return Fail(fmt::format("unknown action {}", Q(tokens[1])));
         line.action = action->action;
-        if (tokens.size() < 3) return Fail(fmt::format("'{}' needs a name", tokens[1]));
+        if (tokens.size() < 3) return Fail(fmt::format("{} needs a name", Q(tokens[1])));
         line.target = std::string(tokens[2]);
         switch (line.action) {
             case ScriptedAction::Down:
@@ -83,24 +101,32 @@ public:
 private:
     bool ParseKey(const std::vector<std::string_view>& tokens, ScriptedInputLine& line) {
         const std::optional<KeyCode> key = ParseKeyCode(tokens[2]);
-        if (!key) return Fail(fmt::format("unknown key '{}'", tokens[2]));
+        if (!key) return Fail(fmt::format("unknown key {}", Q(tokens[2])));
         line.key = *key;
         return Exactly(tokens, 3);
     }
 
     bool ParseAxis(const std::vector<std::string_view>& tokens, ScriptedInputLine& line) {
         if (tokens.size() < 6 || tokens[4] != "for") return Fail("'axis' needs: axis NAME VALUE for SECONDS");
-        const std::optional<double> value = Number(tokens[3]);
-        if (!value) return Fail(fmt::format("bad axis value '{}'", tokens[3]));
-        const std::optional<double> duration = Number(tokens[5]);
-        if (!duration || *duration <= 0.0) return Fail(fmt::format("bad duration '{}' (seconds, above 0)", tokens[5]));
-        line.value = static_cast<float>(*value);
-        line.duration = static_cast<float>(*duration);
+        if (std::find(m_Axes.begin(), m_Axes.end(), tokens[2]) == m_Axes.end()) {
+            std::string known;
+            for (std::string_view axis : m_Axes) known += (known.empty() ? "" : ", ") + std::string(axis);
+            return Fail(fmt::format("unknown axis {} (axes: {})", Q(tokens[2]), known));
+        }
+        const std::optional<float> value = FloatNumber(tokens[3]);
+        if (!value) return Fail(fmt::format("bad axis value {}", Q(tokens[3])));
+        const std::optional<float> duration = FloatNumber(tokens[5]);
+        if (!duration || *duration <= 0.0f || *duration > MaxScriptedSeconds) {
+            return Fail(fmt::format("bad duration {} (seconds, above 0 and up to {})", Q(tokens[5]),
+                                    MaxScriptedSeconds));
+        }
+        line.value = *value;
+        line.duration = *duration;
         return Exactly(tokens, 6);
     }
 
     bool Exactly(const std::vector<std::string_view>& tokens, size_t count) {
-        if (tokens.size() > count) return Fail(fmt::format("unexpected '{}' at the end of the line", tokens[count]));
+        if (tokens.size() > count) return Fail(fmt::format("unexpected {} at the end of the line", Q(tokens[count])));
         return true;
     }
 
@@ -111,6 +137,7 @@ private:
 
     std::string_view m_Source;
     int m_Number;
+    std::span<const std::string_view> m_Axes;
     std::string m_Error;
 };
 
@@ -123,7 +150,18 @@ std::string_view ScriptedActionName(ScriptedAction action) {
     return "?";
 }
 
-ScriptedInputResult ParseScriptedInput(std::string_view text, std::string_view source) {
+std::string ShortPrintable(std::string_view token, std::size_t longest) {
+    std::string shown;
+    for (std::size_t i = 0; i < token.size() && i < longest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (token.size() > longest) shown += "...";
+    return shown;
+}
+
+ScriptedInputResult ParseScriptedInput(std::string_view text, std::string_view source,
+                                       std::span<const std::string_view> axes) {
     ScriptedInputResult result;
     result.script.source = std::string(source);
     int number = 0;
@@ -137,7 +175,7 @@ ScriptedInputResult ParseScriptedInput(std::string_view text, std::string_view s
         if (const size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
         const std::vector<std::string_view> tokens = Split(raw);
         if (tokens.empty()) continue;
-        LineParser parser(source, number);
+        LineParser parser(source, number, axes);
         ScriptedInputLine line;
         if (!parser.Parse(tokens, line)) {
             result.error = parser.Error();
@@ -152,16 +190,35 @@ ScriptedInputResult ParseScriptedInput(std::string_view text, std::string_view s
     return result;
 }
 
-ScriptedInputResult LoadScriptedInput(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ScriptedInputResult result;
-        result.error = fmt::format("{}: cannot open the scripted input file", path);
+ScriptedInputResult LoadScriptedInput(const std::string& path, std::span<const std::string_view> axes) {
+    namespace fs = std::filesystem;
+    ScriptedInputResult result;
+    auto fail = [&](const std::string& why) {
+        result.error = fmt::format("{}: {}", path, why);
         return result;
+    };
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (code || !fs::exists(status)) return fail("cannot open the scripted input file: it does not exist");
+    // A folder opens and reads as nothing; a device or a pipe may never end.
+    if (!fs::is_regular_file(status)) return fail("is not a regular file; a scripted input file is expected");
+    const std::uintmax_t size = fs::file_size(path, code);
+    if (code) return fail("cannot read the scripted input file: " + code.message());
+    if (size > MaxScriptedInputBytes) {
+        return fail(fmt::format("the scripted input file is {} bytes; at most {} are read", size,
+                                MaxScriptedInputBytes));
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScriptedInput(text.str(), path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return fail("cannot open the scripted input file");
+    // One byte more than allowed shows a file that grew since it was measured.
+    std::string text(MaxScriptedInputBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return fail("reading the scripted input file failed");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > MaxScriptedInputBytes) {
+        return fail(fmt::format("the scripted input file is over {} bytes", MaxScriptedInputBytes));
+    }
+    return ParseScriptedInput(text, path, axes);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ void Preferences::EnsureOpen() {
     m_Opened = true;
     const std::string& folder = m_Runtime.App().persistentDataPath;
     if (folder.empty()) {
-        Log::Error("Preferences: no data folder is set; preferences are kept in memory only");
+        // The data folder's resolution has said so already, once.
+        Log::Info("Preferences: no data folder; kept in memory only");
         return;
     }
     const std::string path = (std::filesystem::path(folder) / FileName).string();

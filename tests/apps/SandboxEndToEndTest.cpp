@@ -20,7 +20,7 @@ protected:
         const std::string input = WriteFile("input.txt", script);
         const auto run = Kestrel::Testing::RunGame("--headless --scene sandbox --seconds 6 --report --data-dir " +
                                                    (folder / "data").string() + " --input " + input);
-        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.status, 0) << run.Shown();
         return run.Report();
     }
 };

@@ -40,7 +40,7 @@ protected:
     nlohmann::json Launch() {
         const auto run = Kestrel::Testing::RunGame("--headless --seconds 9 --frame-time 0.02 --report --data-dir " +
                                                    dataDir.string());
-        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.status, 0) << run.Shown();
         return run.Report();
     }
 

@@ -188,7 +188,11 @@ TEST_F(GlobalManagerTest, WithoutADataFolderTheGameGoesOnWithAFreshDocument) {
     GlobalManager& manager = StartManager();
     ASSERT_NE(manager.GetDataManager(), nullptr);
     EXPECT_EQ(*manager.GetDataManager(), DataManager());
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    // The data folder's resolution gives the one error line; here it is said once, quietly.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "progress is kept in memory only"), 1);
+    manager.Save();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "a save with nowhere to go is not an error again";
 }
 
 TEST_F(GlobalManagerTest, ALaterCopyDestroysItsOwnObjectAndTheFirstSurvivesSceneLoads) {

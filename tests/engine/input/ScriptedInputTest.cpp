@@ -37,6 +37,11 @@ TEST(ScriptedInputParseTest, AMalformedLineIsRejectedWithItsLineNumber) {
         {"an axis line without 'for'", "2 axis LookX 0.5 0.3\n", "input.txt:1: 'axis' needs: axis NAME VALUE for SECONDS"},
         {"an axis held for no time", "2 axis LookX 0.5 for 0\n", "input.txt:1: bad duration '0'"},
         {"trailing words are a mistake, not ignored", "1 up Shoot now\n", "input.txt:1: unexpected 'now'"},
+        {"an axis no one reads", "2 axis LookZ 0.5 for 1\n", "input.txt:1: unknown axis 'LookZ' (axes: LookX, LookY,"},
+        // Numbers are checked as the float they are kept as.
+        {"an axis value that is infinite as a float", "2 axis LookX 1e39 for 1\n", "input.txt:1: bad axis value '1e39'"},
+        {"a hold that is 0 as a float", "2 axis LookX 0.5 for 1e-50\n", "input.txt:1: bad duration '1e-50'"},
+        {"a time past a day", "1e12 key Q\n", "input.txt:1: bad time '1e12'"},
     };
     for (const ParseErrorCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -45,6 +50,14 @@ TEST(ScriptedInputParseTest, AMalformedLineIsRejectedWithItsLineNumber) {
         EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << result.error;
         EXPECT_TRUE(result.script.lines.empty());
     }
+}
+
+TEST(ScriptedInputParseTest, AnErrorEchoesOnlyAShortPrintablePartOfTheBadToken) {
+    const std::string line = "1 " + std::string(1024 * 1024, 'j') + "\x1b[31m\n";
+    const engine::ScriptedInputResult result = engine::ParseScriptedInput(line, "input.txt");
+    ASSERT_FALSE(result.ok);
+    EXPECT_LT(result.error.size(), 100u);
+    EXPECT_EQ(engine::ShortPrintable("a\x1b[2Jb\n"), "a?[2Jb?") << "control characters never reach the terminal";
 }
 
 TEST(ScriptedInputParseTest, LinesAreOrderedByTimeKeepingFileOrderForTies) {

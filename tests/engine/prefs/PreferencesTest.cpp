@@ -287,13 +287,15 @@ TEST_F(PreferencesTest, ACorruptFileIsMovedAsideAndReplacedByAFreshOne) {
 struct UnusableFolderCase {
     const char* why;
     std::string dataPath;
+    // With no folder at all the data folder's own error has said it already.
+    int errors;
 };
 
 TEST_F(PreferencesTest, WithoutAUsableFolderItWorksInMemoryAndLogsOnce) {
     std::ofstream(m_Folder / "plain-file") << "x";
     const UnusableFolderCase cases[] = {
-        {"no data folder was set", ""},
-        {"the data folder is a file", (m_Folder / "plain-file").string()},
+        {"no data folder was set", "", 0},
+        {"the data folder is a file", (m_Folder / "plain-file").string(), 1},
     };
 
     for (const UnusableFolderCase& c : cases) {
@@ -307,7 +309,8 @@ TEST_F(PreferencesTest, WithoutAUsableFolderItWorksInMemoryAndLogsOnce) {
         EXPECT_EQ(Prefs().GetInt("Volume"), 8);
         EXPECT_EQ(Prefs().GetString("Name"), "Ana");
         EXPECT_FALSE(Prefs().IsPersistent());
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Info, "in memory only"), 1) << "said once";
     }
 }
 
