@@ -11,6 +11,7 @@ void ApplyGameLayers() {
     engine::LayerMask::SetLayerName(Ground, GroundName);
     engine::LayerMask::SetLayerName(Trigger, TriggerName);
     engine::LayerMask::SetLayerName(Interactable, InteractableName);
+    engine::LayerMask::SetLayerName(FirstPersonView, FirstPersonViewName);
     engine::Physics::IgnoreLayerCollision(Player, Hitbox);
 }
 

@@ -18,12 +18,15 @@ inline constexpr int Hitbox = 9;
 inline constexpr int Ground = 10;
 inline constexpr int Trigger = 11;
 inline constexpr int Interactable = 12;
+// What the item camera draws: the held item and the arms, never the world camera.
+inline constexpr int FirstPersonView = 16;
 
 inline constexpr const char* PlayerName = "Player";
 inline constexpr const char* HitboxName = "Hitbox";
 inline constexpr const char* GroundName = "Ground";
 inline constexpr const char* TriggerName = "Trigger";
 inline constexpr const char* InteractableName = "Interactable";
+inline constexpr const char* FirstPersonViewName = "FirstPersonView";
 
 constexpr int MaskOf(int layer) { return 1 << layer; }
 

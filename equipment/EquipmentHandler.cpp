@@ -26,14 +26,17 @@
 namespace Kestrel {
 namespace {
 
-// The skin the menu equipped on the selected gun, 0 while no document is
-// loaded. A gun index outside the document's list reads as no skin rather
-// than past its end.
-int SelectedSkinIndex(int gunIndex) {
+// The progress document, or none before the global manager has loaded one.
+DataManager* ProgressDocument() {
     GlobalManager* global = GlobalManager::Instance();
-    DataManager* document = global != nullptr ? global->GetDataManager() : nullptr;
-    if (document == nullptr || gunIndex < 0 || gunIndex >= static_cast<int>(document->gunInfo.size())) return 0;
-    return document->gunInfo[static_cast<std::size_t>(gunIndex)].currentSkinEquipped;
+    return global != nullptr ? global->GetDataManager() : nullptr;
+}
+
+// The skin the menu equipped on the gun at `gunIndex`. A gun index outside
+// the document's list reads as no skin rather than past its end.
+int SkinIndexOf(const DataManager& document, int gunIndex) {
+    if (gunIndex < 0 || gunIndex >= static_cast<int>(document.gunInfo.size())) return 0;
+    return document.gunInfo[static_cast<std::size_t>(gunIndex)].currentSkinEquipped;
 }
 
 void CopyPlacement(engine::Transform& from, engine::Transform& to) {
@@ -111,9 +114,12 @@ void EquipmentHandler::ApplySkin(const std::string& name) {
     const FPItem& entry = database->GetItem(name);
 
     // The skin does not depend on the item: it is the selected gun's.
-    const int gunIndex = engine::PlayerPrefs::GetInt(PreferenceKeys::SelectedGun, 0);
-    const int skinIndex = SelectedSkinIndex(gunIndex);
+    // Without a progress document (a scene started on its own) every gun wears skin 0.
+    const DataManager* document = ProgressDocument();
+    const int gunIndex = document != nullptr ? engine::PlayerPrefs::GetInt(PreferenceKeys::SelectedGun, 0) : 0;
+    const int skinIndex = document != nullptr ? SkinIndexOf(*document, gunIndex) : 0;
     const FPItem::EquipmentSkin* skin = entry.GetSkin(skinIndex);
+    m_SkinIndex = skin != nullptr ? skinIndex : 0;
     if (skin == nullptr) return;
 
     if (engine::SkinnedMeshRenderer* renderer = m_BaseSettings.Item.Get()) {

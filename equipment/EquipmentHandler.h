@@ -112,6 +112,8 @@ public:
     engine::Transform& GetItemTransform() const;
     engine::AudioSource* GetAudioSource() const { return m_AudioSource.Get(); }
     engine::GameObject* GetAccessoryObject() const { return m_AccessoryObject.Get(); }
+    // The skin index the last equip dressed the held weapon in (0 when the entry has no skins).
+    int SkinIndex() const { return m_SkinIndex; }
     // Game-clock seconds of the last equip.
     float EquipTime() const { return m_EquipTime; }
     int QueuedSoundCount() const { return static_cast<int>(m_QueuedSounds.size()); }
@@ -143,6 +145,7 @@ private:
     std::vector<QueuedCameraForce> m_QueuedCameraForces;
     engine::Handle<EquipmentManager> m_Manager;
     float m_EquipTime = 0.0f;
+    int m_SkinIndex = 0;
     // Game-clock seconds of the last use the item allowed.
     float m_LastUseTime = 0.0f;
     bool m_ListensToInventory = false;

@@ -109,14 +109,18 @@ void EquipmentSelection::Scroll(float now) {
     const float value = Player()->ScrollValue.Get();
     const float threshold = m_Settings.ScrollThreshold;
     m_ScrollAccumulator = std::clamp(m_ScrollAccumulator + value, -threshold, threshold);
-    const float side = value >= 0.0f ? threshold : -threshold;
+    // A scroll that came to rest at the threshold still counts once the pause
+    // is over: the switch key's own press starts the pause of a typed key,
+    // and its pulse ends before that pause does.
+    const bool resting = value == 0.0f && m_ScrollAccumulator < 0.0f;
+    const float side = value > 0.0f || (value == 0.0f && !resting) ? threshold : -threshold;
     if (std::abs(m_ScrollAccumulator - side) > std::numeric_limits<float>::epsilon() || !(now > m_NextSelectionTime)) {
         return;
     }
     m_ScrollAccumulator = 0.0f;
     const int count = m_Holster->SlotCount();
     if (count > 0) {
-        const int step = value >= 0.0f ? 1 : -1;
+        const int step = side > 0.0f ? 1 : -1;
         const int start = std::clamp(m_ScrollIndex, 0, count - 1);
         int index = start;
         do {

@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/items/PlayerInventory.h"
+#include "content/player/EquipmentRig.h"
 #include "content/player/PlayerControlsBinding.h"
 #include "content/player/PlayerReport.h"
 #include "content/player/PlayerSounds.h"
@@ -135,6 +136,7 @@ void BuildRig(engine::GameObject& root, const PlayerRigSettings& settings) {
     root.AddComponent<PlayerReport>();
     AddInventory(root);
     AddPlayerInteraction(root, parts.camera->GetComponent<engine::Camera>());
+    AddEquipment(root, *parts.camera, settings.View.FieldOfView);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "content/equipment/ArmsAnimation.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "equipment/EquipmentItem.h"
+#include "equipment/ProjectileBasedWeapon.h"
+
+namespace Kestrel::Content {
+namespace {
+
+using engine::AnimatorConditionMode;
+using engine::TransformChannel;
+using engine::Vector3;
+using Weapon = ProjectileBasedWeapon;
+
+struct PoseKey {
+    float time;
+    Vector3 position;
+    // Euler degrees.
+    Vector3 rotation;
+};
+
+constexpr Vector3 Lowered{HipPosition.x, HipPosition.y - 0.3f, HipPosition.z - 0.05f};
+constexpr Vector3 LoweredTilt{35.0f, 0.0f, 10.0f};
+constexpr Vector3 ReloadTilt{-10.0f, -15.0f, 30.0f};
+constexpr Vector3 ReloadDip{HipPosition.x - 0.04f, HipPosition.y - 0.06f, HipPosition.z - 0.03f};
+
+std::shared_ptr<engine::AnimationClip> PoseClip(std::string name, float length, bool loop,
+                                                const std::vector<PoseKey>& keys) {
+    auto clip = std::make_shared<engine::AnimationClip>(std::move(name), length, loop);
+    const std::pair<TransformChannel, float Vector3::*> channels[] = {
+        {TransformChannel::PositionX, &Vector3::x}, {TransformChannel::PositionY, &Vector3::y},
+        {TransformChannel::PositionZ, &Vector3::z}};
+    const std::pair<TransformChannel, float Vector3::*> rotations[] = {
+        {TransformChannel::RotationX, &Vector3::x}, {TransformChannel::RotationY, &Vector3::y},
+        {TransformChannel::RotationZ, &Vector3::z}};
+    for (const auto& [channel, axis] : channels) {
+        engine::AnimationCurve curve;
+        for (const PoseKey& key : keys) curve.AddKey(key.time, key.position.*axis);
+        clip->SetCurve(WeaponPivotName, channel, curve);
+    }
+    for (const auto& [channel, axis] : rotations) {
+        engine::AnimationCurve curve;
+        for (const PoseKey& key : keys) curve.AddKey(key.time, key.rotation.*axis);
+        clip->SetCurve(WeaponPivotName, channel, curve);
+    }
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> EquipClip(std::string name, float length) {
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, Lowered, LoweredTilt}, {length, HipPosition, {}}});
+}
+
+std::shared_ptr<engine::AnimationClip> UnequipClip(std::string name, float length) {
+    auto clip = PoseClip(std::move(name), length, false, {{0.0f, HipPosition, {}}, {length, Lowered, LoweredTilt}});
+    clip->AddEvent(1.0f, HideItemEvent);
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> FireClip(std::string name, Vector3 rest, float kick, float length) {
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, rest, {}},
+                     {length * 0.2f, rest + Vector3{0.0f, kick * 0.3f, -kick}, {-kick * 150.0f, 0.0f, 0.0f}},
+                     {length, rest, {}}});
+}
+
+std::shared_ptr<engine::AnimationClip> DipClip(std::string name, float length) {
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, HipPosition, {}},
+                     {length * 0.3f, ReloadDip, ReloadTilt},
+                     {length * 0.7f, ReloadDip, ReloadTilt},
+                     {length, HipPosition, {}}});
+}
+
+std::shared_ptr<engine::AnimationClip> ShellClip(std::string name, float length) {
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, HipPosition, {}},
+                     {length * 0.5f, ReloadDip + Vector3{0.0f, 0.02f, 0.0f}, ReloadTilt * 0.6f},
+                     {length, HipPosition, {}}});
+}
+
+std::shared_ptr<engine::AnimationClip> CloseClip(std::string name, float length) {
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, HipPosition, {}},
+                     {length * 0.4f, HipPosition + Vector3{0.0f, 0.0f, -0.04f}, {-6.0f, 8.0f, 0.0f}},
+                     {length, HipPosition, {}}});
+}
+
+}  // namespace
+
+engine::AnimatorControllerRef MakeArmsController() {
+    auto controller = std::make_shared<engine::AnimatorController>("Arms");
+    controller->AddInt(EquipmentItem::AimStateParameter, 1);
+    controller->AddFloat(EquipmentItem::EquipSpeedParameter, 1.0f);
+    controller->AddFloat(EquipmentItem::UnequipSpeedParameter, 1.0f);
+    controller->AddTrigger(EquipmentItem::UnequipTrigger);
+    controller->AddFloat(Weapon::FireIndexParameter, 0.0f);
+    controller->AddFloat(Weapon::FireSpeedParameter, 1.0f);
+    controller->AddTrigger(Weapon::FireTrigger);
+    controller->AddFloat(Weapon::ReloadSpeedParameter, 1.0f);
+    controller->AddFloat(Weapon::EmptyReloadSpeedParameter, 1.0f);
+    controller->AddTrigger(Weapon::ReloadStartTrigger);
+    controller->AddTrigger(Weapon::ReloadTrigger);
+    controller->AddTrigger(Weapon::ReloadEndTrigger);
+    controller->AddTrigger(Weapon::EmptyReloadTrigger);
+
+    controller->AddState("Idle",
+                         PoseClip("Idle", 2.0f, true,
+                                  {{0.0f, HipPosition, {}},
+                                   {1.0f, HipPosition + Vector3{0.0f, 0.004f, 0.0f}, {0.6f, 0.0f, 0.0f}},
+                                   {2.0f, HipPosition, {}}}));
+    controller->AddState("AimIdle", PoseClip("AimIdle", 1.0f, true, {{0.0f, AimPosition, {}}, {1.0f, AimPosition, {}}}));
+    controller->AddState(EquipmentItem::EquipState, EquipClip("Equip", 0.6f)).speedParameter =
+        EquipmentItem::EquipSpeedParameter;
+    controller->AddState("Unequip", UnequipClip("Unequip", 0.5f)).speedParameter =
+        EquipmentItem::UnequipSpeedParameter;
+    controller->AddState("Fire", FireClip("Fire", HipPosition, 0.03f, 0.2f)).speedParameter =
+        Weapon::FireSpeedParameter;
+    controller->AddState("AimFire", FireClip("AimFire", AimPosition, 0.02f, 0.2f)).speedParameter =
+        Weapon::FireSpeedParameter;
+    controller->AddState("DryFire", FireClip("DryFire", HipPosition, 0.005f, 0.15f));
+    controller->AddState("Reload", DipClip("Reload", 1.5f)).speedParameter = Weapon::ReloadSpeedParameter;
+    controller->AddState("EmptyReload", DipClip("EmptyReload", 2.0f)).speedParameter =
+        Weapon::EmptyReloadSpeedParameter;
+    controller->AddState("ReloadStart", ShellClip("ReloadStart", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
+    controller->AddState("ReloadEnd", CloseClip("ReloadEnd", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
+    controller->SetDefaultState("Idle");
+
+    controller->AddTransition("Equip", "Idle").WithExitTime(1.0f);
+    controller->AddTransition("Idle", "AimIdle").When(EquipmentItem::AimStateParameter, AnimatorConditionMode::Equals, 0).WithDuration(0.15f);
+    controller->AddTransition("AimIdle", "Idle").When(EquipmentItem::AimStateParameter, AnimatorConditionMode::Equals, 1).WithDuration(0.15f);
+    controller->AddAnyStateTransition("Unequip").When(EquipmentItem::UnequipTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
+
+    // Fire index: 0 and 2 from the hip, 1 and 3 aimed, 4 a dry fire.
+    auto fire = [&](const char* state, float low, float high) {
+        auto& transition = controller->AddAnyStateTransition(state);
+        transition.When(Weapon::FireTrigger, AnimatorConditionMode::If)
+            .When(Weapon::FireIndexParameter, AnimatorConditionMode::Greater, low)
+            .When(Weapon::FireIndexParameter, AnimatorConditionMode::Less, high);
+        transition.canTransitionToSelf = true;
+    };
+    fire("Fire", -0.5f, 0.5f);
+    fire("AimFire", 0.5f, 1.5f);
+    fire("Fire", 1.5f, 2.5f);
+    fire("AimFire", 2.5f, 3.5f);
+    fire("DryFire", 3.5f, 4.5f);
+    controller->AddTransition("Fire", "Idle").WithExitTime(1.0f).WithDuration(0.05f);
+    controller->AddTransition("DryFire", "Idle").WithExitTime(1.0f);
+    controller->AddTransition("AimFire", "AimIdle").WithExitTime(1.0f).WithDuration(0.05f);
+
+    for (const char* trigger : {Weapon::ReloadStartTrigger, Weapon::ReloadTrigger, Weapon::ReloadEndTrigger,
+                                Weapon::EmptyReloadTrigger}) {
+        auto& transition = controller->AddAnyStateTransition(trigger);
+        transition.When(trigger, AnimatorConditionMode::If).WithDuration(0.1f);
+        transition.canTransitionToSelf = true;
+    }
+    for (const char* state : {"ReloadStart", "Reload", "ReloadEnd", "EmptyReload"}) {
+        controller->AddTransition(state, "Idle").WithExitTime(1.0f).WithDuration(0.1f);
+    }
+    return controller;
+}
+
+AnimationOverrideClips GunOverrides(const engine::AnimatorControllerRef& controller, const GunSpec& gun) {
+    std::vector<AnimationOverrideClips::AnimationClipPair> pairs;
+    auto original = [&](const char* state) {
+        const int index = controller->StateIndex(state);
+        return index < 0 ? nullptr : controller->States()[static_cast<std::size_t>(index)].clip;
+    };
+    const std::string prefix = gun.Name + " ";
+    // Each clip lasts what the gun's timing gives it, so a step's animation ends with the step.
+    auto add = [&](const char* state, engine::AnimationClipRef clip) { pairs.push_back({original(state), std::move(clip)}); };
+    add("Equip", EquipClip(prefix + "Equip", gun.EquipTime));
+    add("Unequip", UnequipClip(prefix + "Unequip", gun.UnequipTime));
+    const float shot = std::min(0.25f, std::max(0.06f, gun.FireDuration * 0.8f));
+    add("Fire", FireClip(prefix + "Fire", HipPosition, gun.ModelKick, shot));
+    add("AimFire", FireClip(prefix + "AimFire", AimPosition, gun.ModelKick * 0.6f, shot));
+    const auto& reload = gun.Reload;
+    if (reload.ReloadType == Weapon::ReloadMethod::Progressive) {
+        add("ReloadStart", ShellClip(prefix + "ReloadStart", std::max(0.1f, reload.ReloadStartDuration)));
+        add("Reload", ShellClip(prefix + "Reload", std::max(0.1f, reload.ReloadDuration)));
+        add("ReloadEnd", CloseClip(prefix + "ReloadEnd", std::max(0.1f, reload.ReloadEndDuration)));
+    } else {
+        add("Reload", DipClip(prefix + "Reload", std::max(0.1f, reload.ReloadDuration)));
+    }
+    if (reload.HasEmptyReload) add("EmptyReload", DipClip(prefix + "EmptyReload", std::max(0.1f, reload.EmptyReloadDuration)));
+    return AnimationOverrideClips(controller, std::move(pairs));
+}
+
+}  // namespace Kestrel::Content

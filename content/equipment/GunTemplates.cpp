@@ -1,0 +1,146 @@
+#include "content/equipment/GunTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Layers.h"
+#include "content/equipment/ArmsAnimation.h"
+#include "content/equipment/GunSounds.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "equipment/EquipmentAnimation.h"
+#include "equipment/Gun.h"
+
+namespace Kestrel::Content {
+namespace {
+
+using Weapon = ProjectileBasedWeapon;
+
+DelayedSound At(const engine::AudioClipRef& clip, float delay, engine::Vector2 volume = {0.6f, 0.8f}) {
+    DelayedSound sound;
+    sound.Sound.SetClips({clip});
+    sound.Sound.SetVolumeRange(volume);
+    sound.DelayRange = {delay, delay};
+    return sound;
+}
+
+SoundPlayer Now(std::vector<engine::AudioClipRef> clips, engine::Vector2 volume) {
+    SoundPlayer sound(std::move(clips));
+    sound.SetVolumeRange(volume);
+    return sound;
+}
+
+DelayedCameraForce Kick(float delay, engine::Vector3 degrees, int steps) { return {delay, {degrees, steps}}; }
+
+void ConfigureSounds(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
+    gun.BaseAudio().EquipSounds = {At(clips.Equip, 0.05f), At(clips.ReloadClose, spec.EquipTime * 0.6f)};
+    gun.BaseAudio().UnequipSounds = Now({clips.Unequip}, {0.5f, 0.6f});
+
+    Weapon::WeaponAudioSetttings& audio = gun.GunAudio();
+    audio.FireSounds = Now(clips.Fire, {0.85f, 1.0f});
+    audio.FireTailSounds = Now({clips.Tail}, {0.3f, 0.4f});
+    audio.AimSounds = Now({clips.Aim}, {0.3f, 0.4f});
+    audio.EmptyGunSounds = Now({clips.DryFire}, {0.7f, 0.8f});
+    audio.ShellDropSounds = {At(clips.Shell, 0.4f, {0.2f, 0.3f})};
+    audio.ShellDropSounds.back().DelayRange = {0.35f, 0.55f};
+    audio.FireModeChangeSounds = {At(clips.FireModeChange, 0.0f)};
+
+    const Weapon::ReloadSettings& reload = spec.Reload;
+    if (reload.ReloadType == Weapon::ReloadMethod::Progressive) {
+        audio.ReloadStartSounds = {At(clips.ReloadOut, reload.ReloadStartDuration * 0.4f)};
+        audio.ReloadSounds = {At(clips.ReloadIn, reload.ReloadDuration * 0.5f)};
+        audio.ReloadEndSounds = {At(clips.ReloadClose, reload.ReloadEndDuration * 0.4f)};
+    } else {
+        const float d = reload.ReloadDuration;
+        audio.ReloadSounds = {At(clips.ReloadOut, d * 0.15f), At(clips.ReloadIn, d * 0.6f),
+                              At(clips.ReloadClose, d * 0.85f)};
+    }
+    const float e = reload.EmptyReloadDuration;
+    audio.EmptyReloadSounds = {At(clips.ReloadOut, e * 0.12f), At(clips.ReloadIn, e * 0.5f),
+                               At(clips.ReloadClose, e * 0.8f)};
+}
+
+void ConfigureCamera(Gun& gun, const GunSpec& spec) {
+    EquipmentItem::CameraSettings& camera = gun.BaseCamera();
+    camera.AimCamHeadbob.PosAmplitude = {0.05f, 0.08f, 0.0f};
+    camera.AimCamHeadbob.RotationAmplitude = {0.1f, 0.15f, 0.0f};
+    camera.AimCamHeadbob.HeadBobSpeed = 1.5f;
+    camera.EquipCamForces = {Kick(0.05f, {1.5f, 0.5f, 0.0f}, 4)};
+    camera.UnequipCamForces = {Kick(0.0f, {-1.0f, -0.3f, 0.0f}, 4)};
+
+    Weapon::CameraForcesModule& forces = gun.CameraForces();
+    // The shot pitches the view up: negative x looks up.
+    forces.HandlingCamForces = {Kick(0.0f, {-spec.CameraKick, spec.CameraKick * 0.2f, 0.0f}, 2)};
+    const Weapon::ReloadSettings& reload = spec.Reload;
+    forces.ReloadStartCamForces = {Kick(reload.ReloadStartDuration * 0.3f, {0.8f, 0.0f, 1.0f}, 5)};
+    forces.ReloadLoopCamForces = {Kick(reload.ReloadDuration * 0.5f, {0.6f, 0.4f, 0.8f}, 4)};
+    forces.ReloadEndCamForces = {Kick(reload.ReloadEndDuration * 0.4f, {-0.8f, 0.0f, -1.0f}, 4)};
+    forces.EmptyReloadLoopCamForces = {Kick(reload.EmptyReloadDuration * 0.5f, {1.0f, 0.5f, 1.2f}, 5)};
+}
+
+}  // namespace
+
+int GunRayMask() {
+    return engine::Physics::AllLayers &
+           ~(Layers::MaskOf(Layers::Player) | Layers::MaskOf(Layers::Trigger) | Layers::MaskOf(Layers::FirstPersonView));
+}
+
+void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
+    EquipmentItem::GeneralSettings& general = gun.General();
+    general.FieldOfView = spec.FieldOfView;
+    general.EnableAiming = true;
+    general.StaminaTakePerUse = spec.StaminaPerUse;
+    // A round-by-round reload can be cut short to fire what is loaded.
+    general.CanStopReloading = spec.Reload.ReloadType == Weapon::ReloadMethod::Progressive;
+
+    gun.BaseAnimation().EquipTime = spec.EquipTime;
+    gun.BaseAnimation().UnequipTime = spec.UnequipTime;
+    // The clips are made to the gun's times, so they play at speed 1.
+    gun.BaseAnimation().EquipSpeed = 1.0f;
+    gun.BaseAnimation().UnequipSpeed = 1.0f;
+
+    EquipmentItem::AmmoSettingsModule& ammo = gun.Ammo();
+    ammo.NeedAmmoToUse = true;
+    ammo.Settings.AmmoItem = spec.AmmoItem;
+    ammo.Settings.MagazineSize = spec.MagazineSize;
+    ammo.Settings.StorageSize = spec.StorageSize;
+
+    Weapon::FireModeSettings& fire = gun.FireModes();
+    fire.Modes = spec.Modes;
+    fire.FireRateOverTime = spec.FireRateOverTime;
+    fire.FireDuration = spec.FireDuration;
+    fire.BurstLength = spec.BurstLength;
+    fire.BurstDuration = spec.BurstDuration;
+    fire.BurstPause = spec.BurstPause;
+    fire.RoundsPerMinute = spec.RoundsPerMinute;
+    fire.HasDryFireAnim = true;
+    fire.HasAlternativeFireAnim = false;
+    gun.Reload() = spec.Reload;
+
+    HitscanModules::Shooting& shooting = gun.Shooting();
+    shooting.Mask = GunRayMask();
+    shooting.MaxDistance = spec.MaxDistance;
+    shooting.RayCount = spec.RayCount;
+    shooting.RayImpact.m_MaxDamage = spec.Damage;
+    shooting.RayImpact.m_MaxImpulse = spec.Impulse;
+    shooting.SpreadOverTime = spec.Spread;
+    shooting.AimSpreadFactor = spec.AimSpreadFactor;
+
+    ConfigureSounds(gun, spec, clips);
+    ConfigureCamera(gun, spec);
+}
+
+engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControllerRef& armsController) {
+    const GunSpec& spec = GunSpecs()[static_cast<std::size_t>(gunIndex)];
+    // The sounds and clips are made once per database, not per equip.
+    auto overrides = GunOverrides(armsController, spec);
+    const GunSoundClips clips = MakeGunSounds(spec, gunIndex);
+    return std::make_shared<engine::Template>(
+        "FP " + spec.Name, [spec, overrides, clips](engine::GameObject& root) {
+            root.SetLayer(Layers::FirstPersonView);
+            ConfigureGun(root.AddComponent<Gun>(), spec, clips);
+            root.AddComponent<EquipmentAnimation>(overrides);
+        });
+}
+
+}  // namespace Kestrel::Content
