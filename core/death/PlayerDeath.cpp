@@ -124,14 +124,13 @@ void PlayerDeath::DropHead() {
 }
 
 void PlayerDeath::ShowLevelFailed() {
-    if (!m_UiController) {
+    ILevelFailedHandler* flow = m_UiController.Get();
+    if (flow == nullptr) {
         engine::Log::Warning("Player death on '{}' has no in-level flow; no failed-level screen",
                              GetGameObject().Name());
         return;
     }
-    // The in-level flow is not part of this build yet; its screen is asked for once it is.
-    engine::Log::Info("Player death on '{}': the failed-level screen is not available yet; skipped",
-                      GetGameObject().Name());
+    flow->ShowLevelFailed();
 }
 
 void PlayerDeath::AttachCameraToHead() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/audio/SoundPlayer.h"
+#include "core/death/ILevelFailedHandler.h"
 #include "core/entity/PlayerComponent.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
@@ -23,9 +24,7 @@ class Rigidbody;
 
 namespace Kestrel {
 
-namespace UserInterface {
-class UIHandler;
-}  // namespace UserInterface
+class ILevelFailedHandler;
 
 class PlayerDeath : public PlayerComponent {
 public:
@@ -45,8 +44,8 @@ public:
 
     DeathSettings& Settings() { return m_Settings; }
 
-    // Wired by the scene.
-    void SetLevelFlow(engine::Handle<UserInterface::UIHandler> handler) { m_UiController = std::move(handler); }
+    // Installed by the level's in-level flow; none outside a level.
+    void SetLevelFlow(engine::Handle<ILevelFailedHandler> handler) { m_UiController = std::move(handler); }
     // The view camera's object, the one the first-person camera drives.
     void SetCamera(engine::Handle<engine::GameObject> camera) { m_Camera = std::move(camera); }
     void SetAudioSource(engine::Handle<engine::AudioSource> source) { m_AudioSource = std::move(source); }
@@ -71,7 +70,7 @@ private:
     void AttachCameraToHead();
 
     DeathSettings m_Settings;
-    engine::Handle<UserInterface::UIHandler> m_UiController;
+    engine::Handle<ILevelFailedHandler> m_UiController;
     engine::Handle<engine::GameObject> m_Camera;
     engine::Handle<engine::AudioSource> m_AudioSource;
     engine::Handle<engine::Collider> m_HeadCollider;
