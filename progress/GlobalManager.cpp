@@ -51,8 +51,8 @@ void GlobalManager::LoadData() {
         return;
     }
 
-    m_DataManager = ReadStoredDocument();
     bool save = false;
+    m_DataManager = ReadStoredDocument(save);
     if (!m_DataManager) {
         m_DataManager.emplace();
         save = true;
@@ -61,15 +61,27 @@ void GlobalManager::LoadData() {
     if (save) SaveToFile();
 }
 
-std::optional<DataManager> GlobalManager::ReadStoredDocument() {
+std::optional<DataManager> GlobalManager::ReadStoredDocument(bool& save) {
     const std::optional<std::string> text = SaveFileStore::Load(StoreSettings::ProgressFile);
     if (!text) return std::nullopt;
-    Outcome<DataManager> document = ProgressJson::Read(*text);
+    std::vector<std::string> unread;
+    Outcome<DataManager> document = ProgressJson::Read(*text, &unread);
     if (!document) {
         // It decrypted, so the file is ours but damaged: keep it before the fresh
         // document is saved over it.
         SaveFileStore::KeepUnreadable(StoreSettings::ProgressFile, "not a progress document: " + document.Error());
         return std::nullopt;
+    }
+    if (!unread.empty()) {
+        // One bad field must not cost the player the rest: keep what was read,
+        // save it over the file, and keep the file as it was once beside it.
+        std::string fields;
+        for (const std::string& line : unread) fields += (fields.empty() ? "" : "; ") + line;
+        const std::optional<std::string> backup = SaveFileStore::KeepCopy(StoreSettings::ProgressFile);
+        engine::Log::Warning("'{}': {} - kept at the fresh value, the rest of the progress is kept{}",
+                             StoreSettings::ProgressFile, fields,
+                             backup ? "; the file as it was is kept as " + *backup : std::string());
+        save = true;
     }
     return std::move(document).Value();
 }

@@ -40,7 +40,8 @@ protected:
 private:
     void LoadData();
     void SaveToFile();
-    static std::optional<DataManager> ReadStoredDocument();
+    // `save` is set when what was read must be written back (fields were lost).
+    static std::optional<DataManager> ReadStoredDocument(bool& save);
 
     bool m_IsCopy = false;
     std::optional<DataManager> m_DataManager;

@@ -20,80 +20,93 @@ Json WriteGun(const GunInfo& gun) {
     return entry;
 }
 
-// Reads one document field; false (with `error` set) when it has the wrong type.
+// A short, printable part of a stored value, for a warning line.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t Longest = 24;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < Longest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    return "'" + shown + (text.size() > Longest ? "...'" : "'");
+}
+
+// Reads the document's fields one by one; a field that cannot be read is
+// left as it was and noted.
 class Reader {
 public:
-    explicit Reader(std::string& error) : m_Error(error) {}
+    explicit Reader(std::vector<std::string>& unread) : m_Unread(unread) {}
 
-    // A null count keeps its fresh value: every reader parses these as numbers.
-    bool Text(const Json& object, const char* key, std::string& field) {
+    // A count or balance: a text of a 32-bit whole number. A null keeps the
+    // fresh value (every reader parses these as numbers).
+    void Count(const Json& object, const char* key, std::string& field) {
         std::optional<std::string> text;
-        if (!OptionalText(object, key, text)) return false;
-        if (text) field = std::move(*text);
-        return true;
+        OptionalText(object, key, key, text);
+        if (!text) return;
+        if (!DataManager::ParseNumber(*text)) {
+            Note(key, "holds " + Shown(*text) + ", not a 32-bit whole number");
+            return;
+        }
+        field = std::move(*text);
     }
 
-    bool OptionalText(const Json& object, const char* key, std::optional<std::string>& field) {
+    void OptionalText(const Json& object, const char* key, const std::string& name,
+                      std::optional<std::string>& field) {
         const auto found = object.find(key);
-        if (found == object.end() || found->is_null()) return true;
-        if (!found->is_string()) return Fail(key, "a text");
+        if (found == object.end() || found->is_null()) return;
+        if (!found->is_string()) return Note(name, "is not a text");
         field = found->get<std::string>();
-        return true;
     }
 
-    bool Flags(const Json& object, const char* key, std::optional<std::vector<bool>>& field) {
+    void Flags(const Json& object, const char* key, const std::string& name, std::optional<std::vector<bool>>& field) {
         const auto found = object.find(key);
-        if (found == object.end() || found->is_null()) return true;
-        if (!found->is_array()) return Fail(key, "a list of flags");
+        if (found == object.end() || found->is_null()) return;
+        if (!found->is_array()) return Note(name, "is not a list of flags");
         std::vector<bool> flags;
         for (const Json& flag : *found) {
-            if (!flag.is_boolean()) return Fail(key, "a list of flags");
+            if (!flag.is_boolean()) return Note(name, "is not a list of flags");
             flags.push_back(flag.get<bool>());
         }
         field = std::move(flags);
-        return true;
     }
 
-    bool Integer(const Json& object, const char* key, std::int32_t& field) {
+    void Integer(const Json& object, const char* key, const std::string& name, std::int32_t& field) {
         const auto found = object.find(key);
-        if (found == object.end() || found->is_null()) return true;
+        if (found == object.end() || found->is_null()) return;
         const std::optional<std::int32_t> value = AsInt32(*found);
-        if (!value) return Fail(key, "a 32-bit whole number");
+        if (!value) return Note(name, "is not a 32-bit whole number");
         field = *value;
-        return true;
     }
 
-    bool Guns(const Json& object, std::vector<GunInfo>& guns) {
+    void Guns(const Json& object, std::vector<GunInfo>& guns) {
         const auto found = object.find("gunInfo");
-        if (found == object.end()) return true;
+        if (found == object.end()) return;
+        // Not a list at all: the fresh guns stay.
+        if (!found->is_null() && !found->is_array()) return Note("gunInfo", "is not a list of guns");
         // A stored gunInfo replaces the fresh guns even when it is null or
         // short; the document is completed afterwards (DataManager::Upgrade).
         guns.clear();
-        if (found->is_null()) return true;
-        if (!found->is_array()) return Fail("gunInfo", "a list of guns");
-        for (const Json& entry : *found) {
+        if (found->is_null()) return;
+        for (std::size_t i = 0; i < found->size(); ++i) {
+            const Json& entry = (*found)[i];
+            const std::string name = "gunInfo[" + std::to_string(i) + "]";
             GunInfo gun;  // fields the entry lacks stay empty: no text, no list, 0
             if (entry.is_object()) {
-                if (!OptionalText(entry, "gunName", gun.gunName) || !OptionalText(entry, "gunStatus", gun.gunStatus) ||
-                    !Flags(entry, "skinStatus", gun.skinStatus) ||
-                    !Integer(entry, "currentSkinEquipped", gun.currentSkinEquipped)) {
-                    return false;
-                }
+                OptionalText(entry, "gunName", name + ".gunName", gun.gunName);
+                OptionalText(entry, "gunStatus", name + ".gunStatus", gun.gunStatus);
+                Flags(entry, "skinStatus", name + ".skinStatus", gun.skinStatus);
+                Integer(entry, "currentSkinEquipped", name + ".currentSkinEquipped", gun.currentSkinEquipped);
             } else if (!entry.is_null()) {
-                return Fail("gunInfo", "a list of guns");
+                Note(name, "is not a gun");
             }
             guns.push_back(std::move(gun));
         }
-        return true;
     }
 
 private:
-    bool Fail(const char* key, const char* expected) {
-        m_Error = std::string("'") + key + "' is not " + expected;
-        return false;
-    }
+    void Note(const std::string& name, const std::string& why) { m_Unread.push_back("'" + name + "' " + why); }
 
-    std::string& m_Error;
+    std::vector<std::string>& m_Unread;
 };
 
 }  // namespace
@@ -113,22 +126,22 @@ std::string ProgressJson::Write(const DataManager& document) {
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Outcome<DataManager> ProgressJson::Read(std::string_view text) {
+Outcome<DataManager> ProgressJson::Read(std::string_view text, std::vector<std::string>* unread) {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) return Outcome<DataManager>::Failure("the text is not JSON");
     if (!root.is_object()) return Outcome<DataManager>::Failure("the JSON is not an object");
 
     DataManager document;
-    std::string error;
-    Reader reader(error);
-    const bool ok = reader.Text(root, "TotalLevelsUnlockedChapter1", document.TotalLevelsUnlockedChapter1) &&
-                    reader.Text(root, "TotalLevelsUnlocedChapter2", document.TotalLevelsUnlocedChapter2) &&
-                    reader.Text(root, "TotalLevelsUnlockedChapter3", document.TotalLevelsUnlockedChapter3) &&
-                    reader.Text(root, "TotalLevelsUnlockedChapter4", document.TotalLevelsUnlockedChapter4) &&
-                    reader.Text(root, "UserCurrentCoins", document.UserCurrentCoins) &&
-                    reader.Text(root, "UserCurrentGems", document.UserCurrentGems) &&
-                    reader.Guns(root, document.gunInfo);
-    if (!ok) return Outcome<DataManager>::Failure(error);
+    std::vector<std::string> notes;
+    Reader reader(notes);
+    reader.Count(root, "TotalLevelsUnlockedChapter1", document.TotalLevelsUnlockedChapter1);
+    reader.Count(root, "TotalLevelsUnlocedChapter2", document.TotalLevelsUnlocedChapter2);
+    reader.Count(root, "TotalLevelsUnlockedChapter3", document.TotalLevelsUnlockedChapter3);
+    reader.Count(root, "TotalLevelsUnlockedChapter4", document.TotalLevelsUnlockedChapter4);
+    reader.Count(root, "UserCurrentCoins", document.UserCurrentCoins);
+    reader.Count(root, "UserCurrentGems", document.UserCurrentGems);
+    reader.Guns(root, document.gunInfo);
+    if (unread) *unread = std::move(notes);
     return Outcome<DataManager>::Success(std::move(document));
 }
 

@@ -75,6 +75,13 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     return content.str();
 }
 
+std::string_view TrimmedLine(std::string_view text) {
+    constexpr std::string_view Space = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(Space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Space) - first + 1);
+}
+
 // The first of path.unreadable, path.unreadable-2, ... that is not taken, so
 // an older backup is never overwritten by a newer one.
 std::string FreeBackupPath(const std::string& path) {
@@ -131,7 +138,8 @@ std::optional<std::string> SaveFileStore::Load(const std::string& name, std::opt
         KeepUnreadable(name, "the file cannot be read");
         return fallback;
     }
-    Outcome<std::string> text = SaveCipher::DecryptString(*stored, password, std::move(salt));
+    // Writing stays one bare line; reading forgives what surrounds it.
+    Outcome<std::string> text = SaveCipher::DecryptString(TrimmedLine(*stored), password, std::move(salt));
     if (!text) {
         KeepUnreadable(name, text.Error());
         return fallback;
@@ -182,6 +190,19 @@ std::optional<std::string> SaveFileStore::KeepUnreadable(const std::string& name
         return std::nullopt;
     }
     engine::Log::Error("'{}' is unreadable ({}); it was kept as {}", name, reason, backup);
+    return backup;
+}
+
+std::optional<std::string> SaveFileStore::KeepCopy(const std::string& name) {
+    const std::optional<std::string> path = PathOf(name);
+    if (!path) return std::nullopt;
+    const std::string backup = FreeBackupPath(*path);
+    std::error_code code;
+    fs::copy_file(*path, backup, fs::copy_options::none, code);
+    if (code) {
+        engine::Log::Error("'{}' could not be kept as {}: {}", name, backup, code.message());
+        return std::nullopt;
+    }
     return backup;
 }
 

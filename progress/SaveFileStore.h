@@ -30,7 +30,8 @@ public:
     // The persistent data folder plus the suffix; none while the data folder is unset.
     static std::optional<std::string> DefaultFolder();
 
-    // The stored text of `name`. With no file: the text resource named after it
+    // The stored text of `name` (spaces and line ends around the stored line,
+    // as an editor or a copy by hand leaves them, are allowed). With no file: the text resource named after it
     // (prefix + name without its extension) if there is one, else `fallback`.
     // An unreadable file is kept aside (KeepUnreadable) and gives `fallback`.
     static std::optional<std::string> Load(const std::string& name, std::optional<std::string> fallback = {},
@@ -45,6 +46,11 @@ public:
     // error line with `reason`. Returns the backup's path, none when there was
     // no file or it could not be moved.
     static std::optional<std::string> KeepUnreadable(const std::string& name, std::string_view reason);
+    // Copies the file of `name` to a free backup name, leaving it in place
+    // (a document read only in part, about to be saved over). Returns the
+    // backup's path; none, with an error line, when there is nothing to copy
+    // or the copy failed. Logs nothing on success: the caller says why.
+    static std::optional<std::string> KeepCopy(const std::string& name);
 
     // Where the fallback text of `name` is looked up: the prefix, then the name
     // without the extension of its last component.

@@ -169,6 +169,34 @@ TEST_F(GlobalManagerTest, UnreadableProgressIsKeptBesideTheStoreBeforeTheFreshDo
     }
 }
 
+TEST_F(GlobalManagerTest, OneUnreadableFieldCostsOnlyThatFieldAndTheFileIsKeptOnce) {
+    StoreDocument(
+        "{\"UserCurrentCoins\":\"9000\",\"UserCurrentGems\":12,\"TotalLevelsUnlockedChapter1\":\"7\","
+        "\"gunInfo\":[{\"gunName\":\"Pistol\",\"gunStatus\":\"Unlocked\"},{\"gunName\":\"Rifle\",\"gunStatus\":\"Unlocked\"}]}");
+    const std::string original = ReadFile(ProgressPath());
+
+    engine::LogCapture log;
+    GlobalManager& manager = StartManager();
+    ASSERT_NE(manager.GetDataManager(), nullptr);
+    const DataManager& document = *manager.GetDataManager();
+    EXPECT_EQ(document.UserCurrentCoins, "9000");
+    EXPECT_EQ(document.TotalLevelsUnlockedChapter1, "7");
+    EXPECT_EQ(document.UserCurrentGems, DataManager().UserCurrentGems) << "the field that could not be read";
+    EXPECT_EQ(document.gunInfo.at(1).gunStatus, "Unlocked") << "the owned rifle is kept";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'UserCurrentGems' is not a text"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(ReadFile(ProgressPath().string() + ".unreadable"), original) << "the file as it was, byte for byte";
+    EXPECT_EQ(StoredDocument(), document) << "what was read is saved over the file";
+
+    // The next run reads the mended file: no warning, no second backup.
+    Restart();
+    engine::LogCapture next;
+    StartManager();
+    EXPECT_EQ(next.Count(engine::LogLevel::Warning), 0);
+    EXPECT_FALSE(fs::exists(ProgressPath().string() + ".unreadable-2"));
+}
+
 TEST_F(GlobalManagerTest, AFailedSaveIsLoggedAndTheDocumentStaysInMemory) {
     GlobalManager& manager = StartManager();
     // A folder in the way of the temporary file.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -82,18 +84,65 @@ TEST(ProgressDocumentTest, TextThatIsNotADocumentIsRefused) {
         {"not JSON at all", "\x8f\x12garbage"},
         {"cut off", "{\"UserCurrentCoins\":\"5"},
         {"JSON, but not an object", "[1,2,3]"},
-        {"a count as a JSON number, not a text", "{\"UserCurrentCoins\":5}"},
-        {"gunInfo not a list", "{\"gunInfo\":{}}"},
-        {"a gun that is not an object", "{\"gunInfo\":[\"Pistol\"]}"},
-        {"a skin flag that is not a bool", "{\"gunInfo\":[{\"skinStatus\":[true,1]}]}"},
-        {"an equipped skin that is not whole", "{\"gunInfo\":[{\"currentSkinEquipped\":1.5}]}"},
-        {"an equipped skin beyond 32 bits", "{\"gunInfo\":[{\"currentSkinEquipped\":4294967296}]}"},
         {"ill-formed UTF-8 in a text", "{\"UserCurrentCoins\":\"\xc3\x28\"}"},
     };
     for (const Case& c : cases) {
         const Outcome<DataManager> read = ProgressJson::Read(c.text);
         EXPECT_FALSE(read.Ok()) << c.why;
         EXPECT_FALSE(read.Error().empty()) << c.why;
+    }
+}
+
+// One field that cannot be read keeps its fresh value and is named; the
+// gems beside it (and every other field) are kept.
+TEST(ProgressDocumentTest, AFieldThatCannotBeReadKeepsItsFreshValueAndTheRestIsKept) {
+    struct Case {
+        const char* why;
+        std::string fields;  // besides "UserCurrentGems":"12"
+        const char* named;
+        std::function<void(const DataManager&)> check;
+    };
+    const DataManager fresh;
+    const Case cases[] = {
+        {"a count as a JSON number, not a text", "\"UserCurrentCoins\":5", "'UserCurrentCoins' is not a text",
+         [&](const DataManager& d) { EXPECT_EQ(d.UserCurrentCoins, fresh.UserCurrentCoins); }},
+        {"a count that is not a number", "\"UserCurrentCoins\":\"abc\"", "'UserCurrentCoins' holds 'abc'",
+         [&](const DataManager& d) { EXPECT_EQ(d.UserCurrentCoins, fresh.UserCurrentCoins); }},
+        {"a count beyond 32 bits", "\"TotalLevelsUnlocedChapter2\":\"99999999999\"",
+         "'TotalLevelsUnlocedChapter2' holds '99999999999', not a 32-bit whole number",
+         [&](const DataManager& d) { EXPECT_EQ(d.TotalLevelsUnlocedChapter2, fresh.TotalLevelsUnlocedChapter2); }},
+        {"gunInfo not a list: the fresh guns stay", "\"gunInfo\":{}", "'gunInfo' is not a list of guns",
+         [&](const DataManager& d) { EXPECT_EQ(d.gunInfo, fresh.gunInfo); }},
+        {"a gun that is not an object", "\"gunInfo\":[\"Pistol\",{\"gunName\":\"Rifle\"}]", "'gunInfo[0]' is not a gun",
+         [&](const DataManager& d) {
+             ASSERT_EQ(d.gunInfo.size(), 2u);
+             EXPECT_EQ(d.gunInfo[1].gunName, "Rifle");
+         }},
+        {"a skin flag that is not a bool", "\"gunInfo\":[{\"gunName\":\"P\",\"skinStatus\":[true,1]}]",
+         "'gunInfo[0].skinStatus' is not a list of flags",
+         [&](const DataManager& d) {
+             ASSERT_EQ(d.gunInfo.size(), 1u);
+             EXPECT_EQ(d.gunInfo[0].gunName, "P");
+             EXPECT_EQ(d.gunInfo[0].skinStatus, std::nullopt);
+         }},
+        {"an equipped skin that is not whole", "\"gunInfo\":[{\"currentSkinEquipped\":1.5}]",
+         "'gunInfo[0].currentSkinEquipped' is not a 32-bit whole number",
+         [&](const DataManager& d) { EXPECT_EQ(d.gunInfo.at(0).currentSkinEquipped, 0); }},
+        {"an equipped skin beyond 32 bits", "\"gunInfo\":[{\"currentSkinEquipped\":4294967296}]",
+         "'gunInfo[0].currentSkinEquipped'", [&](const DataManager& d) { EXPECT_EQ(d.gunInfo.at(0).currentSkinEquipped, 0); }},
+        {"a name that is a number", "\"gunInfo\":[{\"gunName\":7,\"gunStatus\":\"Unlocked\"}]",
+         "'gunInfo[0].gunName' is not a text",
+         [&](const DataManager& d) { EXPECT_EQ(d.gunInfo.at(0).gunStatus, "Unlocked"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> unread;
+        const Outcome<DataManager> read = ProgressJson::Read("{\"UserCurrentGems\":\"12\"," + c.fields + "}", &unread);
+        ASSERT_TRUE(read.Ok()) << read.Error();
+        EXPECT_EQ(read.Value().UserCurrentGems, "12");
+        ASSERT_EQ(unread.size(), 1u);
+        EXPECT_EQ(unread[0].rfind(c.named, 0), 0u) << unread[0];
+        c.check(read.Value());
     }
 }
 

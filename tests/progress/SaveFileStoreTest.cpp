@@ -215,6 +215,27 @@ TEST_F(SaveFileStoreTest, ASaveStoppedAtAnyStepLeavesTheOldDocumentReadable) {
     EXPECT_FALSE(fs::exists(FileOf("progress.dat.tmp")));
 }
 
+// A copy made by hand or in an editor gains a line end or spaces.
+TEST_F(SaveFileStoreTest, SpacesAndLineEndsAroundTheStoredLineAreForgivenWhenReading) {
+    ASSERT_TRUE(SaveFileStore::Save("progress.dat", Document, Password, Salt));
+    const std::string line = ReadFile(FileOf("progress.dat"));
+    for (const std::string& copy : {line + "\n", line + "\r\n", "  " + line + " \t\n\n", "\n" + line}) {
+        WriteFile(FileOf("progress.dat"), copy);
+        EXPECT_EQ(SaveFileStore::Load("progress.dat", std::nullopt, Password, Salt), Document);
+        EXPECT_FALSE(fs::exists(FileOf("progress.dat").string() + ".unreadable"));
+    }
+    ASSERT_TRUE(SaveFileStore::Save("progress.dat", Document, Password, Salt));
+    EXPECT_EQ(ReadFile(FileOf("progress.dat")), line) << "writing stays one bare line";
+}
+
+TEST_F(SaveFileStoreTest, AFailedSaveSaysThePreviousFileIsKeptOnlyWhenThereIsOne) {
+    fs::create_directories(FileOf("first.dat.tmp") / "in-the-way");
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveFileStore::Save("first.dat", "document", Password, Salt));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not save 'first.dat'"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "previous file"), 0) << "there was none";
+}
+
 TEST_F(SaveFileStoreTest, AFailedSaveIsLoggedAndLeavesTheOldFile) {
     ASSERT_TRUE(SaveFileStore::Save("progress.dat", "old document", Password, Salt));
     // A folder where the temporary file should go: it cannot be created.
@@ -226,6 +247,7 @@ TEST_F(SaveFileStoreTest, AFailedSaveIsLoggedAndLeavesTheOldFile) {
     EXPECT_FALSE(SaveFileStore::Save("progress.dat", "new document", Password, Salt));
     EXPECT_FALSE(SaveFileStore::Save("blocked/progress.dat", "new document", Password, Salt));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the previous file is kept"), 1);
     EXPECT_EQ(SaveFileStore::Load("progress.dat", std::nullopt, Password, Salt), "old document");
 }
 
