@@ -25,7 +25,7 @@ Usage: ./kestrel.sh VERB [ARGS...]
   play [ARGS...]     install missing packages, build release, run the game
                      (adds --headless when there is no display)
   test [CTEST ARGS]  install missing packages, build debug (AddressSanitizer
-                     and UBSan), run every test with ctest
+                     and UBSan) and release, run every test of both with ctest
   bench [ARGS...]    install missing packages, build release, run every benchmark
                      (ARGS go to each, e.g. --benchmark_filter=REGEX)
   build [PRESET]     configure if needed and build PRESET (debug or release;
@@ -111,6 +111,10 @@ cmd_test() {
   cmd_build debug
   local status=0
   ctest --preset debug -j "$(njobs)" "$@" || status=$?
+  # The optimised build must compile too (its warnings differ), and its tests
+  # are quick enough to run as well.
+  cmd_build release || status=$?
+  ctest --preset release -j "$(njobs)" "$@" || status=$?
   exit "$status"
 }
 
