@@ -176,3 +176,33 @@ TEST(PlayerDeathBareTest, MissingHeadCameraAndLevelFlowAreLoggedAndTheDeathStill
 
 }  // namespace
 }  // namespace Kestrel
+
+namespace Kestrel {
+namespace {
+
+// The in-level flow as the death sees it: installed by the level, asked once.
+class CountingLevelFlow final : public engine::Behaviour, public ILevelFailedHandler {
+public:
+    int Calls = 0;
+    void ShowLevelFailed() override { ++Calls; }
+};
+
+TEST(PlayerDeathBareTest, TheInstalledLevelFlowIsAskedForTheFailedLevelOnce) {
+    engine::Runtime runtime;
+    engine::GameObject& root = engine::GameObject::Create("Player");
+    Player& player = root.AddComponent<Player>();
+    root.AddComponent<PlayerVitals>();
+    auto& death = root.AddComponent<PlayerDeath>();
+    auto& flow = engine::GameObject::Create("Flow").AddComponent<CountingLevelFlow>();
+    death.SetLevelFlow(engine::Handle<ILevelFailedHandler>(&flow, flow));
+    runtime.Frame(1.0f / 60.0f);
+    engine::LogCapture log;
+
+    player.ChangeHealth.Try(HealthEventData(-500));
+    player.ChangeHealth.Try(HealthEventData(-500));
+    EXPECT_EQ(flow.Calls, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "in-level flow"), 0);
+}
+
+}  // namespace
+}  // namespace Kestrel
