@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "equipment/EquipmentSelection.h"
 #include "level/LevelAnalytics.h"
 #include "level/LevelsController.h"
 #include "progress/PreferenceKeys.h"
@@ -54,7 +55,7 @@ engine::Routine GameController::StartSequence() {
         co_await engine::WaitForSeconds{0.1f};
     }
     gameStarted = true;
-    if (SelectGun) SelectGun(selectedGun);
+    if (EquipmentSelection* selection = Equipment_of_Player.Get()) selection->SelectSlotAt(selectedGun);
     Invoke("OnGameStarted", [this] { OnGameStarted(); }, OnGameStartedDelay);
 }
 

@@ -4,7 +4,6 @@
 // the start of play and raises the saved player rank.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +17,7 @@ class Text;
 
 namespace Kestrel {
 
+class EquipmentSelection;
 class LevelsController;
 
 class GameController final : public engine::Behaviour, public UserInterface::ILevelProgress {
@@ -36,8 +36,7 @@ public:
     // Index = level number - 1.
     std::vector<engine::Handle<engine::GameObject>> Levels;
     engine::Handle<engine::GameObject> dayCounterObject;
-    // Selects the holster slot of the chosen gun; the scene binds the player's equipment selection.
-    std::function<void(int)> SelectGun;
+    engine::Handle<EquipmentSelection> Equipment_of_Player;
 
     int currentLevel = 0;
     int selectedGun = 0;

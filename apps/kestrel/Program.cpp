@@ -77,7 +77,9 @@ std::vector<std::pair<int, std::string>> GameScenes() {
     return SceneList(runtime.Scenes());
 }
 
-int Run(const Options& options, std::ostream& out) {
+int Run(const Options& options, std::ostream& out) { return Run(options, out, {}); }
+
+int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFrame) {
     engine::Runtime runtime;
     engine::ApplicationState& app = runtime.App();
     app.headless = true;
@@ -129,6 +131,7 @@ int Run(const Options& options, std::ostream& out) {
     while (!g_Interrupted && !engine::Application::IsQuitRequested()) {
         if (options.seconds && runtime.GetClock().unscaledTime + 1e-9 >= *options.seconds) break;
         if (paced) pacer.WaitForNextFrame();
+        if (beforeFrame) beforeFrame(runtime);
         runtime.Frame(realTime ? window->WaitForNextFrame() : options.frameTime);
     }
     int status = 0;

@@ -2,6 +2,7 @@
 // scene, run the main loop until asked to stop, and write the report.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "apps/kestrel/Options.h"
 
 namespace engine {
+class Runtime;
 class SceneManager;
 }
 
@@ -18,6 +20,12 @@ namespace Kestrel::App {
 // Returns the process exit status: 0, 1 when the run could not do what was
 // asked of it (a screenshot not written), 2 when it could not start.
 int Run(const Options& options, std::ostream& out);
+
+// Called before every frame of the main loop. Tests that play the game the
+// way a person would (look, press the on-screen controls) use it to read the
+// scene and feed the input; the program itself passes none.
+using BeforeFrame = std::function<void(engine::Runtime& runtime)>;
+int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFrame);
 
 // The registered scenes by build index, and the game's own.
 std::vector<std::pair<int, std::string>> SceneList(const engine::SceneManager& scenes);

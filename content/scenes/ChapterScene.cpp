@@ -33,6 +33,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "equipment/EquipmentSelection.h"
 #include "level/GameController.h"
 #include "level/LevelReport.h"
 #include "level/LevelsController.h"
@@ -289,6 +290,7 @@ engine::GameObject& BuildChapter(int chapter) {
     auto& game = controllerObject.AddComponent<GameController>();
     const Levels levels = BuildLevels(chapter, player, game, *ui.handler);
     game.Levels = levels.objects;
+    game.Equipment_of_Player = engine::Handle<EquipmentSelection>(player.GetComponentInChildren<EquipmentSelection>(true));
     game.zombieCounter = engine::Handle<engine::Text>(ui.zombieCounter);
     game.dayCounterObject = engine::Handle<engine::GameObject>(ui.dayBanner);
     game.LevelBreifPanel = engine::Handle<engine::GameObject>(ui.levelBrief);

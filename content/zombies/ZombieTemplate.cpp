@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "equipment/Gun.h"
 #include "level/EnemyAIzombie.h"
 #include "level/TargetScript.h"
 #include "level/ZombieFallBehaviour.h"
@@ -227,6 +228,8 @@ Voice MakeVoice() {
 void BuildZombie(engine::GameObject& root, const ZombieSettings& settings, const Materials& paint,
                  const engine::AnimatorControllerRef& controller, const Voice& voice, const MaterialRef& burstMaterial) {
     root.SetLayer(Layers::Hitbox);
+    // Guns bleed what carries this tag.
+    root.SetTag(Gun::BloodTag);
     auto& agent = root.AddComponent<engine::NavMeshAgent>();
     agent.SetSpeed(settings.Speed);
     agent.SetRadius(kRadius);

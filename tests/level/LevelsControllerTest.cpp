@@ -143,7 +143,6 @@ TEST(GameController, TheSelectedLevelIsKeptWithinTheLevelObjects) {
         Testing::LevelWorld world;
         world.Prefs().SetInt(Keys::SelectedLevel, c.stored);
         std::vector<engine::GameObject*> levels;
-        int selected = -1;
         {
             engine::Runtime::Batch batch(world.runtime);
             engine::GameObject& holder = engine::GameObject::Create(GameController::LevelHolderName);
@@ -156,13 +155,11 @@ TEST(GameController, TheSelectedLevelIsKeptWithinTheLevelObjects) {
                 game.Levels.emplace_back(&level);
             }
             game.ObjectsToActiveOnStart = {engine::Handle<engine::GameObject>(&holder)};
-            game.SelectGun = [&selected](int gun) { selected = gun; };
         }
         world.Advance(1.0f);
         auto* game = world.runtime.FindObjectOfType<GameController>();
         EXPECT_EQ(game->currentLevel, c.opened) << c.stored;
         EXPECT_TRUE(game->gameStarted);
-        EXPECT_EQ(selected, 0) << "the chosen gun is selected once the sequence ends";
         for (int i = 0; i < 10; ++i) EXPECT_EQ(levels[static_cast<size_t>(i)]->ActiveSelf(), i == c.opened - 1) << c.stored;
     }
 }

@@ -1,0 +1,56 @@
+#include <sstream>
+#include <string>
+
+#include "apps/kestrel/Program.h"
+#include "tests/apps/GameRun.h"
+#include "tests/apps/ZombieHunter.h"
+
+namespace {
+
+// Chapter 0, level 1 (the default choice of a fresh install), played headless.
+class ChapterEndToEnd : public Kestrel::Testing::GameRunTest {};
+
+TEST_F(ChapterEndToEnd, ALevelNobodyDefendsIsLostAndPaysNothing) {
+    const auto run = Kestrel::Testing::RunGame("--headless --scene 2 --seconds 60 --report --data-dir " +
+                                               (folder / "data").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json report = run.Report();
+    ASSERT_TRUE(report.is_object()) << run.output;
+    const nlohmann::json& level = report["level"];
+    EXPECT_EQ(level["chapter"], 0);
+    EXPECT_EQ(level["level"], 1);
+    EXPECT_EQ(level["result"], "failed") << level.dump();
+    EXPECT_EQ(level["zombies_killed"], 0);
+    EXPECT_GT(level["zombies_spawned"].get<int>(), 0);
+    EXPECT_EQ(level["coins_awarded"], 0);
+    EXPECT_EQ(report["player"]["dead"], true);
+    EXPECT_EQ(report["progress"]["coins"], 0);
+    EXPECT_EQ(report["progress"]["unlocked_levels"][0], 1);
+}
+
+TEST_F(ChapterEndToEnd, APlayerWhoAimsAndShootsWinsTheFirstLevelAndUnlocksTheSecond) {
+    Kestrel::App::Options options;
+    options.headless = true;
+    options.scene = "2";
+    options.seconds = 90.0;
+    options.report = true;
+    options.dataDir = (folder / "data").string();
+    Kestrel::Testing::ZombieHunter hunter;
+    std::ostringstream out;
+    const int status = Kestrel::App::Run(options, out, [&hunter](engine::Runtime& runtime) { hunter(runtime); });
+    ASSERT_EQ(status, 0);
+    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << out.str();
+    const nlohmann::json& level = report["level"];
+    EXPECT_EQ(level["result"], "complete") << level.dump();
+    EXPECT_EQ(level["zombies_spawned"], 4);
+    EXPECT_EQ(level["zombies_killed"], 4);
+    EXPECT_EQ(level["zombies_remaining"], 0);
+    EXPECT_GT(level["coins_awarded"].get<int>(), 0);
+    EXPECT_EQ(report["progress"]["coins"], level["coins_awarded"]);
+    EXPECT_EQ(report["progress"]["unlocked_levels"][0], 2) << "level 2 unlocked in the saved progress";
+    EXPECT_EQ(report["player"]["dead"], false);
+    EXPECT_GT(hunter.Shots(), 0);
+}
+
+}  // namespace
