@@ -13,7 +13,7 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev fonts-dejavu-core
   libgl-dev libgl1-mesa-dri libosmesa6-dev xvfb xauth
-  libssl-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
+  libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache openssl
 )

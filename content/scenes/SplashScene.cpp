@@ -16,6 +16,11 @@
 #include "progress/ProgressReport.h"
 #include "progress/SleepManager.h"
 #include "progress/Splasher.h"
+#include "services/AdsInAppManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/ServiceTexts.h"
+#include "services/ServicesInitializer.h"
+#include "services/ServicesReport.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -66,12 +71,23 @@ engine::GameObject& LogoPanel(const char* name, engine::Transform& canvas, engin
     return panel.GetGameObject();
 }
 
+// The advert manager and the analytics reporter start here with the other
+// scene-spanning managers, and the online services with them.
+void BuildServices() {
+    auto& adverts = engine::GameObject::Create("AdsInAppManager").AddComponent<AdsInAppManager>();
+    adverts.Settings()._gameId = ServiceTexts::FallbackGameId;
+    adverts.Settings().LoadingAd = engine::Texture::Gradient("LoadingAd", 160, 90, {0.05f, 0.05f, 0.08f, 1.0f},
+                                                             {0.3f, 0.12f, 0.02f, 1.0f});
+    engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
+    engine::GameObject::Create("ServicesInitializer").AddComponent<ServicesInitializer>();
+}
+
 void BuildManagers() {
     engine::GameObject::Create("GlobalManager").AddComponent<GlobalManager>();
     engine::GameObject::Create("PerformanceManager").AddComponent<PerformanceManager>();
     engine::GameObject::Create("SleepManager").AddComponent<SleepManager>();
     engine::GameObject::Create("LowMemoryResolution").AddComponent<LowMemoryResolution>();
-    // Not yet in this scene: the advert manager and the analytics reporter.
+    BuildServices();
 }
 
 void BuildSplash() {
@@ -111,6 +127,7 @@ engine::SceneDefinition SplashScene() {
                 BuildManagers();
                 BuildSplash();
                 ProgressReport::AddSections(engine::Runtime::Current().Module<engine::RunReport>());
+                ServicesReport::AddSection(engine::Runtime::Current().Module<engine::RunReport>());
             }};
 }
 
