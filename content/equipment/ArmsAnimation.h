@@ -14,8 +14,8 @@ namespace Kestrel::Content {
 
 inline constexpr const char* WeaponPivotName = "WeaponPivot";
 // Where the pivot rests, below and right of the view, and where it goes while aiming.
-inline constexpr engine::Vector3 HipPosition{0.15f, -0.16f, 0.34f};
-inline constexpr engine::Vector3 AimPosition{0.0f, -0.095f, 0.3f};
+inline constexpr engine::Vector3 HipPosition{0.11f, -0.1f, 0.3f};
+inline constexpr engine::Vector3 AimPosition{0.0f, -0.06f, 0.26f};
 // The event at the end of the unequip clip.
 inline constexpr const char* HideItemEvent = "HideItem";
 
