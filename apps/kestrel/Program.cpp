@@ -8,6 +8,7 @@
 #include "content/scenes/SceneRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolder.h"
+#include "engine/app/EngineModules.h"
 #include "engine/app/RunReport.h"
 #include "engine/app/SystemMemory.h"
 #include "engine/core/Runtime.h"
@@ -81,6 +82,7 @@ int Run(const Options& options, std::ostream& out) { return Run(options, out, {}
 
 int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFrame) {
     engine::Runtime runtime;
+    engine::RegisterEngineModules(runtime);
     engine::ApplicationState& app = runtime.App();
     app.headless = true;
     if (const std::optional<int> memory = engine::ReadSystemMemoryMB()) app.systemMemoryMB = *memory;

@@ -5,37 +5,15 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/internal/core/Guarded.h"
 #include "engine/log/Log.h"
-#include "engine/internal/routine/RoutineState.h"
 
 namespace engine {
 namespace {
 
 Runtime* g_Current = nullptr;
 
-// A failing callback is logged and the frame goes on: one broken component
-// must not take the game down.
-template <typename F>
-void Guarded(const Component& component, const char* phase, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception("{} of a component on '{}' threw: {}", phase, component.Name(), e.what());
-    } catch (...) {
-        Log::Exception("{} of a component on '{}' threw a non-standard exception", phase, component.Name());
-    }
-}
-
 }  // namespace
-
-struct Runtime::DelayedCall {
-    Handle<Behaviour> owner;
-    std::string name;
-    std::function<void()> call;
-    double due = 0.0;
-    float rate = -1.0f;  // below 0: once
-    bool cancelled = false;
-};
 
 struct Runtime::DelayedDestroy {
     Handle<GameObject> object;
@@ -52,14 +30,21 @@ Runtime::~Runtime() {
     // OnDestroy may make objects of its own (a sound played where something
     // died): tear down again until none are left, so every object is gone
     // before the modules it may use.
-    for (int pass = 0; pass < 8 && !m_Objects.empty(); ++pass) {
+    constexpr int TeardownPasses = 8;
+    for (int pass = 0; pass < TeardownPasses && !m_Objects.empty(); ++pass) {
         for (const auto& object : m_Objects) {
             if (!object->GetTransform().Parent()) DestroyObject(*object, 0.0f);
         }
         RunPendingDestruction();
     }
-    m_Routines.clear();
-    m_DelayedCalls.clear();
+    if (!m_Objects.empty()) {
+        // Each pass's OnDestroy made new objects again: give up rather than loop for ever.
+        Log::Error("Shutdown gave up after {} passes: {} objects (the first '{}') keep making objects as they are "
+                   "destroyed, and are freed without their OnDisable and OnDestroy",
+                   TeardownPasses, m_Objects.size(), m_Objects.front()->Name());
+    }
+    m_Routines.Clear();
+    m_DelayedCalls.Clear();
     m_DelayedDestroys.clear();
     for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.at(*it)->OnShutdown();
     for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.erase(*it);
@@ -85,7 +70,9 @@ RuntimeModule* Runtime::FindModuleByType(std::type_index type) const {
 
 void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
     if (m_Modules.count(type)) {
-        m_Modules[type] = std::move(module);
+        // Colliders, bodies, sources and canvases keep pointers to their
+        // module: a replacement would leave them on a dead one.
+        Log::Error("A {} module is already installed; the new one is refused", type.name());
         return;
     }
     m_ModuleOrder.push_back(type);
@@ -110,7 +97,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     ++m_Clock.frameCount;
 
     // A small tolerance keeps float-accumulated frame times from skipping a step.
-    while (m_Clock.fixedTime + Time::FixedDeltaTime <= m_Clock.time + 1e-7) RunFixedStep();
+    while (m_Clock.fixedTime + Time::FixedDeltaTime <= m_Clock.time + Time::ClockTolerance) RunFixedStep();
 
     FlushStarts();
     ForEachSteppable([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
@@ -133,7 +120,7 @@ void Runtime::Advance(int frames, float realDeltaSeconds) {
 void Runtime::AdvanceSeconds(float seconds, float realDeltaSeconds) {
     const double end = m_Clock.time + seconds;
     // Bounded so a time scale of 0 cannot spin for ever.
-    for (int guard = 0; m_Clock.time + 1e-7 < end && guard < 1000000; ++guard) Frame(realDeltaSeconds);
+    for (int guard = 0; m_Clock.time + Time::ClockTolerance < end && guard < 1000000; ++guard) Frame(realDeltaSeconds);
 }
 
 void Runtime::RunFixedStep() {
@@ -190,11 +177,15 @@ void Runtime::CloseBatch() {
     if (--m_BatchDepth > 0) return;
     std::vector<Handle<Component>> pending;
     pending.swap(m_BatchPending);
-    for (const auto& handle : pending) {
+    WakeThenEnable(pending);
+}
+
+void Runtime::WakeThenEnable(const std::vector<Handle<Component>>& components) {
+    for (const auto& handle : components) {
         Component* c = handle.Get();
         if (c && !c->m_DestroyPending && !c->m_Awoken && c->GetGameObject().ActiveInHierarchy()) Awaken(*c);
     }
-    for (const auto& handle : pending) {
+    for (const auto& handle : components) {
         Component* c = handle.Get();
         if (c && c->m_Awoken && !c->m_EnableDelivered && !c->m_DestroyPending && c->IsActiveAndEnabled()) {
             DeliverEnable(*c);
@@ -258,23 +249,13 @@ void Runtime::OnActiveChanged(GameObject& object) {
         for (const auto& c : o->m_Components) {
             if (c->m_EnableDelivered) DeliverDisable(*c);
         }
-        StopRoutinesOf(*o);
+        m_Routines.StopAllOn(*o);
     }
-    // As for a new tree: every Awake first, then the enables.
     std::vector<Handle<Component>> touched;
     for (GameObject* o : activated) {
         for (const auto& c : o->m_Components) touched.emplace_back(c.get());
     }
-    for (const auto& h : touched) {
-        Component* c = h.Get();
-        if (c && !c->m_Awoken && !c->m_DestroyPending && c->GetGameObject().ActiveInHierarchy()) Awaken(*c);
-    }
-    for (const auto& h : touched) {
-        Component* c = h.Get();
-        if (c && c->m_Awoken && !c->m_EnableDelivered && !c->m_DestroyPending && c->IsActiveAndEnabled()) {
-            DeliverEnable(*c);
-        }
-    }
+    WakeThenEnable(touched);
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
@@ -360,13 +341,6 @@ void Runtime::DestroySceneObjects() {
     RunPendingDestruction();
 }
 
-void Runtime::StopRoutinesOf(GameObject& object) {
-    for (const auto& state : m_Routines) {
-        Behaviour* owner = state->owner.RawPointer();
-        if (!state->finished && state->owner && &owner->GetGameObject() == &object) state->finished = true;
-    }
-}
-
 void Runtime::TearDownObject(GameObject& root) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
@@ -376,7 +350,7 @@ void Runtime::TearDownObject(GameObject& root) {
         }
     }
     for (GameObject* o : subtree) {
-        StopRoutinesOf(*o);
+        m_Routines.StopAllOn(*o);
         for (const auto& c : o->m_Components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvoke(*b, nullptr);
             if (c->m_Awoken && !dynamic_cast<Transform*>(c.get())) {
@@ -393,7 +367,7 @@ void Runtime::TearDownObject(GameObject& root) {
 
 void Runtime::RunPendingDestruction() {
     for (auto& entry : m_DelayedDestroys) {
-        if (!entry || m_Clock.time + 1e-9 < entry->due) continue;
+        if (!entry || m_Clock.time + Time::ClockTolerance < entry->due) continue;
         if (GameObject* o = entry->object.Get()) DestroyObject(*o, 0.0f);
         if (Component* c = entry->component.Get()) DestroyComponent(*c, 0.0f);
         entry.reset();
@@ -428,7 +402,7 @@ void Runtime::RunPendingDestruction() {
         }
         std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
     }
-    std::erase_if(m_Routines, [](const auto& s) { return s->finished && !s->resuming; });
+    m_Routines.Prune();
 }
 
 // ---------------------------------------------------------------- routines
@@ -438,127 +412,7 @@ RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine) {
         Log::Warning("A routine cannot start on '{}': the object is inactive or being destroyed", owner.Name());
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
-    state->coroutine = routine.Release();
-    state->owner = Handle<Behaviour>(&owner);
-    m_Routines.push_back(state);
-    ResumeOne(*state);
-    return RoutineHandle(state);
-}
-
-void Runtime::StopRoutine(const RoutineHandle& handle) {
-    if (handle.State()) handle.State()->finished = true;
-}
-
-void Runtime::StopRoutines(const Behaviour& owner) {
-    for (const auto& state : m_Routines) {
-        if (state->owner.Get() == &owner) state->finished = true;
-    }
-}
-
-void Runtime::ResumeOne(RoutineState& state) {
-    if (state.finished || !state.coroutine || state.coroutine.done()) {
-        state.finished = true;
-        return;
-    }
-    state.resuming = true;
-    state.coroutine.resume();
-    state.resuming = false;
-    if (state.coroutine.done()) {
-        state.finished = true;
-        if (auto error = state.coroutine.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Log::Exception("A routine threw: {}", e.what());
-            } catch (...) {
-                Log::Exception("A routine threw a non-standard exception");
-            }
-        }
-    }
-}
-
-void Runtime::ResumeRoutines(RoutineWait::Kind phase) {
-    const size_t count = m_Routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = m_Routines[i];
-        if (state->finished || state->resuming) continue;
-        // A merely disabled behaviour keeps running its routines; a vanished one ends them.
-        Behaviour* owner = state->owner.Get();
-        if (!owner) {
-            state->finished = true;
-            continue;
-        }
-        if (!owner->GetGameObject().ActiveInHierarchy()) continue;
-        const RoutineWait& wait = state->coroutine.promise().wait;
-        const bool laterFrame = m_Clock.frameCount > wait.suspendedFrame;
-        bool ready = false;
-        switch (phase) {
-            case RoutineWait::Kind::FixedUpdate:
-                ready = wait.kind == RoutineWait::Kind::FixedUpdate && m_Clock.fixedStepCount > wait.suspendedFrame;
-                break;
-            case RoutineWait::Kind::EndOfFrame:
-                ready = wait.kind == RoutineWait::Kind::EndOfFrame;
-                break;
-            default:
-                switch (wait.kind) {
-                    case RoutineWait::Kind::NextFrame: ready = laterFrame; break;
-                    case RoutineWait::Kind::GameTime: ready = laterFrame && m_Clock.time + 1e-7 >= wait.deadline; break;
-                    case RoutineWait::Kind::RealTime:
-                        ready = laterFrame && m_Clock.unscaledTime + 1e-7 >= wait.deadline;
-                        break;
-                    case RoutineWait::Kind::Until: ready = laterFrame && (!wait.until || wait.until()); break;
-                    default: break;
-                }
-        }
-        if (ready) ResumeOne(*state);
-    }
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void Runtime::Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
-    auto entry = std::make_unique<DelayedCall>();
-    entry->owner = Handle<Behaviour>(&owner);
-    entry->name = name;
-    entry->call = std::move(call);
-    entry->due = m_Clock.time + std::max(0.0f, delay);
-    entry->rate = rate;
-    m_DelayedCalls.push_back(std::move(entry));
-}
-
-void Runtime::CancelInvoke(const Behaviour& owner, const std::string* name) {
-    for (auto& entry : m_DelayedCalls) {
-        if (entry->owner.Get() == &owner && (!name || entry->name == *name)) entry->cancelled = true;
-    }
-}
-
-bool Runtime::IsInvoking(const Behaviour& owner, const std::string* name) const {
-    return std::any_of(m_DelayedCalls.begin(), m_DelayedCalls.end(), [&](const auto& entry) {
-        return !entry->cancelled && entry->owner.Get() == &owner && (!name || entry->name == *name);
-    });
-}
-
-void Runtime::RunDelayedCalls() {
-    const size_t count = m_DelayedCalls.size();
-    for (size_t i = 0; i < count; ++i) {
-        DelayedCall* entry = m_DelayedCalls[i].get();
-        if (entry->cancelled) continue;
-        if (!entry->owner) {
-            entry->cancelled = true;
-            continue;
-        }
-        if (m_Clock.time + 1e-7 < entry->due) continue;
-        if (entry->rate < 0.0f) {
-            entry->cancelled = true;
-        } else {
-            // A rate of 0 would fire without end in one frame: once per frame instead.
-            entry->due = entry->rate > 0.0f ? entry->due + entry->rate : m_Clock.time + 1e-6;
-        }
-        auto call = entry->call;  // the call may add entries and move the vector
-        Guarded(*entry->owner, "A delayed call", [&] { call(); });
-    }
-    std::erase_if(m_DelayedCalls, [](const auto& e) { return e->cancelled; });
+    return m_Routines.Start(owner, std::move(routine));
 }
 
 }  // namespace engine

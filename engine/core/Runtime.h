@@ -27,7 +27,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/RuntimeModule.h"
+#include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -61,7 +63,9 @@ public:
     SceneManager& Scenes() { return m_Scenes; }
     ApplicationState& App() { return m_App; }
 
-    // The module of type T, made on first use with T(Runtime&) or T().
+    // The module of type T, made on first use with T(Runtime&) or T(); the
+    // program registers the engine's own first (engine/app/EngineModules.h).
+    // Installing a second module of a type already there is refused (logged).
     template <typename T>
     T& Module();
     template <typename T>
@@ -102,13 +106,17 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-    // Routines and delayed calls (used by Behaviour).
+    // Routines and delayed calls (used by Behaviour; engine/routine/ runs them).
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(const Behaviour& owner);
-    void Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate);
-    void CancelInvoke(const Behaviour& owner, const std::string* name);
-    bool IsInvoking(const Behaviour& owner, const std::string* name) const;
+    void StopRoutine(const RoutineHandle& handle) { m_Routines.Stop(handle); }
+    void StopRoutines(const Behaviour& owner) { m_Routines.StopAll(owner); }
+    void Invoke(Behaviour& owner, const std::string& name, std::function<void()> call, float delay, float rate) {
+        m_DelayedCalls.Invoke(owner, name, std::move(call), delay, rate);
+    }
+    void CancelInvoke(const Behaviour& owner, const std::string* name) { m_DelayedCalls.Cancel(owner, name); }
+    bool IsInvoking(const Behaviour& owner, const std::string* name) const {
+        return m_DelayedCalls.IsInvoking(owner, name);
+    }
 
     // Lifecycle plumbing used by GameObject and Behaviour.
     void RegisterComponent(Component& component);
@@ -116,10 +124,11 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
 
 private:
-    struct DelayedCall;
     struct DelayedDestroy;
 
     void CloseBatch();
+    // Every Awake of the list first, then the enables, as for a new tree.
+    void WakeThenEnable(const std::vector<Handle<Component>>& components);
     void Awaken(Component& component);
     void DeliverEnable(Component& component);
     void DeliverDisable(Component& component);
@@ -127,13 +136,11 @@ private:
     void RunFixedStep();
     template <typename Step>
     void ForEachSteppable(Step&& step);
-    void ResumeRoutines(RoutineWait::Kind phase);
-    void ResumeOne(RoutineState& state);
-    void RunDelayedCalls();
+    void ResumeRoutines(RoutineWait::Kind phase) { m_Routines.Resume(phase); }
+    void RunDelayedCalls() { m_DelayedCalls.RunDue(); }
     void RunPendingDestruction();
     void TearDownObject(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
-    void StopRoutinesOf(GameObject& object);
     RuntimeModule* FindModuleByType(std::type_index type) const;
     void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
 
@@ -146,8 +153,8 @@ private:
     int m_BatchDepth = 0;
     std::vector<Handle<Component>> m_BatchPending;
     std::vector<Handle<Component>> m_StartQueue;
-    std::vector<std::shared_ptr<RoutineState>> m_Routines;
-    std::vector<std::unique_ptr<DelayedCall>> m_DelayedCalls;
+    RoutineScheduler m_Routines{m_Clock};
+    DelayedCalls m_DelayedCalls{m_Clock};
     std::vector<std::unique_ptr<DelayedDestroy>> m_DelayedDestroys;
     bool m_DestructionPending = false;
     std::vector<std::type_index> m_ModuleOrder;

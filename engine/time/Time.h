@@ -27,6 +27,10 @@ class Time {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
+    // How far apart two readings of a clock may be and still be the same
+    // moment: frame times summed in floats drift, and a wait, a fixed step or
+    // a delayed call due "now" must not slip to the next frame for it.
+    static constexpr double ClockTolerance = 1e-7;
 
     static float Now();                 // game clock, seconds
     static double NowPrecise();

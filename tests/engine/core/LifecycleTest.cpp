@@ -199,6 +199,20 @@ TEST(Lifecycle, ShuttingDownTearsDownObjectsMadeByOnDestroyToo) {
     EXPECT_EQ(Count(journal, "echo:OnDestroy"), 1) << "the object made during teardown is torn down as well";
 }
 
+TEST(Lifecycle, AShutdownThatNeverRunsOutOfObjectsGivesUpAndSaysSo) {
+    // Every teardown of a Phoenix makes another one.
+    struct Phoenix : Behaviour {
+        void OnDestroy() override { GameObject::Create("Phoenix").AddComponent<Phoenix>(); }
+    };
+    engine::LogCapture logs;
+    {
+        Runtime runtime;
+        GameObject::Create("Phoenix").AddComponent<Phoenix>();
+    }
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error, "Shutdown gave up after 8 passes"), 1);
+    EXPECT_TRUE(logs.Contains("'Phoenix'"));
+}
+
 TEST(Lifecycle, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> journal;  // outlives the runtime, which tears objects down
     Runtime runtime;
