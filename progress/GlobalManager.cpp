@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "progress/ProgressJson.h"
 #include "progress/SaveFileStore.h"
 #include "progress/StoreSettings.h"
@@ -91,6 +92,9 @@ void GlobalManager::SaveToFile() {
         engine::Log::Warning("{}: there is no progress document to save yet", Name());
         return;
     }
+    // Every explicit save commits the settings too: a phone may kill the game
+    // at any moment, and the launch count and settings must not lag behind.
+    engine::PlayerPrefs::Save();
     if (!SaveFileStore::GetFolder()) return;  // in memory only, as said at load
     SaveFileStore::Save(StoreSettings::ProgressFile, ProgressJson::Write(*m_DataManager));
 }

@@ -285,6 +285,7 @@ void Runtime::SendApplicationPause(bool paused) {
             Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
     }
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnApplicationPause(paused);
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
@@ -296,6 +297,7 @@ void Runtime::SendApplicationFocus(bool focused) {
             Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
         }
     }
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnApplicationFocus(focused);
 }
 
 // ---------------------------------------------------------------- destruction

@@ -21,6 +21,11 @@ public:
     virtual void OnFrameEnd() {}
     // The runtime is shutting down; every object is already gone.
     virtual void OnShutdown() {}
+    // The application went to the background or came back, lost or gained
+    // focus (after the components heard it): a chance to commit what a kill
+    // in the background would lose.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 };
 
 }  // namespace engine

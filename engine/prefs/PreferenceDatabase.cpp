@@ -1,6 +1,7 @@
 #include "engine/internal/prefs/PreferenceDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -8,6 +9,8 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -27,6 +30,7 @@ struct Attempt {
     OpenStatus status = OpenStatus::Failed;
     sqlite3* connection = nullptr;
     std::string reason;
+    int code = SQLITE_OK;
 };
 
 // A prepared statement that finalizes itself; every value goes in through Bind.
@@ -76,6 +80,43 @@ private:
 bool IsCorruption(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Failures that say nothing about the file: another connection holds it, or
+// the disk is full. Moving the file aside would lose a healthy store.
+bool IsPassing(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL || primary == SQLITE_NOMEM;
+}
+
+bool FolderIsWritable(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// The first of path.corrupt, path.corrupt-2, ... that is not taken, so an
+// older backup is never overwritten by a newer one.
+std::string FreeBackupPath(const std::string& path) {
+    const std::string base = path + ".corrupt";
+    std::error_code code;
+    if (!fs::exists(base, code) && !fs::exists(base + "-wal", code)) return base;
+    for (int n = 2;; ++n) {
+        std::string candidate = base + "-" + std::to_string(n);
+        if (!fs::exists(candidate, code) && !fs::exists(candidate + "-wal", code)) return candidate;
+    }
+}
+
+// A path as an SQLite URI ("file:" form): the characters a URI gives meaning to are escaped.
+std::string UriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
 }
 
 // The first column of the first row of a pragma, or the error code.
@@ -150,6 +191,7 @@ Attempt TryOpen(const std::string& path, PreferenceMap& entries) {
         return attempt;
     }
     attempt.status = IsCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Failed;
+    attempt.code = rc;
     attempt.reason = attempt.connection ? sqlite3_errmsg(attempt.connection) : sqlite3_errstr(rc);
     if (rc == SQLITE_CORRUPT && attempt.reason == "not an error") attempt.reason = "integrity check failed";
     sqlite3_close(attempt.connection);
@@ -162,7 +204,6 @@ Attempt TryOpen(const std::string& path, PreferenceMap& entries) {
 // index is rebuilt from them and is simply dropped.
 bool MoveAside(const std::string& path, const std::string& aside) {
     std::error_code error;
-    fs::remove(aside + "-wal", error);
     fs::rename(path, aside, error);
     if (error) {
         Log::Error("Preferences: could not move '{}' aside: {}", path, error.message());
@@ -178,8 +219,21 @@ bool MoveAside(const std::string& path, const std::string& aside) {
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& path, PreferenceMap& entries) {
     Attempt attempt = TryOpen(path, entries);
-    if (attempt.status == OpenStatus::Corrupt) {
-        const std::string aside = path + ".corrupt";
+    std::error_code code;
+    const bool exists = fs::exists(path, code) || fs::exists(path + "-wal", code);
+    if (attempt.status == OpenStatus::Failed && exists && !FolderIsWritable(path)) {
+        // Nothing can be written here, not even the write-ahead log: read what is stored.
+        Log::Warning("Preferences: the folder of '{}' cannot be written; the stored preferences are read, and "
+                     "changes last only this run",
+                     path);
+        return OpenReadOnly(path, entries);
+    }
+    // A file that opens but whose table cannot be read (the wrong shape, a
+    // folder in the log's place) is as damaged as one that does not open.
+    const bool damaged = attempt.status == OpenStatus::Corrupt ||
+                         (attempt.status == OpenStatus::Failed && exists && !IsPassing(attempt.code));
+    if (damaged) {
+        const std::string aside = FreeBackupPath(path);
         Log::Error("Preferences: '{}' is not a readable database ({}); moving it to '{}' and starting afresh", path,
                    attempt.reason, aside);
         if (MoveAside(path, aside)) attempt = TryOpen(path, entries);
@@ -188,12 +242,53 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::string& 
         Log::Error("Preferences: cannot open '{}' ({}); preferences will not be kept", path, attempt.reason);
         return nullptr;
     }
-    return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(attempt.connection, path));
+    return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(attempt.connection, path, false));
+}
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::OpenReadOnly(const std::string& path, PreferenceMap& entries) {
+    // Plain read-only first, which still sees a save left in the write-ahead
+    // log; "immutable" when even that needs a file it cannot make.
+    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* connection = nullptr;
+        const std::string uri = UriOf(path) + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+            rc = LoadEntries(connection, path, entries);
+        }
+        if (rc == SQLITE_OK) return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(connection, path, true));
+        sqlite3_close(connection);
+        entries.clear();
+    }
+    Log::Error("Preferences: cannot read '{}'; preferences are kept in memory only", path);
+    return nullptr;
+}
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Replace(std::unique_ptr<PreferenceDatabase> damaged) {
+    const std::string path = damaged->m_Path;
+    const std::string why = damaged->m_LastError;
+    damaged.reset();  // closes the connection before the file moves
+    const std::string aside = FreeBackupPath(path);
+    if (!MoveAside(path, aside)) {
+        Log::Error("Preferences: '{}' refused to save ({}); preferences are kept in memory only", path, why);
+        return nullptr;
+    }
+    PreferenceMap none;
+    Attempt attempt = TryOpen(path, none);
+    if (attempt.status != OpenStatus::Ok) {
+        Log::Error("Preferences: cannot make a fresh '{}' ({}); preferences are kept in memory only", path,
+                   attempt.reason);
+        return nullptr;
+    }
+    Log::Error("Preferences: '{}' refused to save ({}); it was moved to '{}' and a fresh file holds the current values",
+               path, why, aside);
+    return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(attempt.connection, path, false));
 }
 
 PreferenceDatabase::~PreferenceDatabase() { sqlite3_close(m_Connection); }
 
-bool PreferenceDatabase::Write(bool clearAll, const std::vector<PreferenceChange>& changes) {
+PreferenceDatabase::WriteResult PreferenceDatabase::Write(bool clearAll, const std::vector<PreferenceChange>& changes) {
+    if (m_ReadOnly) return WriteResult::Retry;
     int rc = Statement(m_Connection, "BEGIN IMMEDIATE").Run();
     if (rc == SQLITE_OK && clearAll) rc = Statement(m_Connection, "DELETE FROM preferences").Run();
 
@@ -218,11 +313,13 @@ bool PreferenceDatabase::Write(bool clearAll, const std::vector<PreferenceChange
 
     if (rc == SQLITE_OK) rc = Statement(m_Connection, "COMMIT").Run();
     if (rc != SQLITE_OK) {
-        Log::Error("Preferences: saving to '{}' failed: {}", m_Path, sqlite3_errmsg(m_Connection));
+        m_LastError = sqlite3_errmsg(m_Connection);
         if (!sqlite3_get_autocommit(m_Connection)) Statement(m_Connection, "ROLLBACK").Run();
-        return false;
+        if (!IsPassing(rc)) return WriteResult::Damaged;  // Replace says why
+        Log::Error("Preferences: saving to '{}' failed: {}; trying again at the next save", m_Path, m_LastError);
+        return WriteResult::Retry;
     }
-    return true;
+    return WriteResult::Ok;
 }
 
 }  // namespace engine

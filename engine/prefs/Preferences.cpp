@@ -91,15 +91,47 @@ void Preferences::Save() {
             auto it = m_Entries.find(key);
             changes.emplace_back(key, it == m_Entries.end() ? std::nullopt : std::optional(it->second));
         }
-        if (!m_Database->Write(m_ClearUnsaved, changes)) return;
+        switch (m_Database->Write(m_ClearUnsaved, changes)) {
+            case PreferenceDatabase::WriteResult::Ok: break;
+            case PreferenceDatabase::WriteResult::Retry: return;  // kept for the next save
+            case PreferenceDatabase::WriteResult::Damaged:
+                // As damage found at open: a fresh file, with everything held in memory.
+                m_Database = PreferenceDatabase::Replace(std::move(m_Database));
+                if (m_Database && !WriteEverything()) m_Database.reset();
+                if (!m_Database) m_Unsaved.clear();  // in memory only from here: nothing to retry
+                break;
+        }
     }
     m_Unsaved.clear();
     m_ClearUnsaved = false;
 }
 
+bool Preferences::WriteEverything() {
+    std::vector<PreferenceChange> all;
+    all.reserve(m_Entries.size());
+    for (const auto& [key, value] : m_Entries) all.emplace_back(key, value);
+    if (m_Database->Write(true, all) == PreferenceDatabase::WriteResult::Ok) return true;
+    Log::Error("Preferences: the fresh '{}' refused to save too; preferences are kept in memory only",
+               m_Database->Path());
+    return false;
+}
+
+void Preferences::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void Preferences::OnApplicationFocus(bool focused) {
+    if (!focused) Save();
+}
+
 bool Preferences::IsPersistent() {
     EnsureOpen();
-    return m_Database != nullptr;
+    return m_Database != nullptr && !m_Database->IsReadOnly();
+}
+
+bool Preferences::IsReadOnly() {
+    EnsureOpen();
+    return m_Database != nullptr && m_Database->IsReadOnly();
 }
 
 }  // namespace engine

@@ -2,16 +2,19 @@
 // the last chosen weapon ...), kept in <persistentDataPath>/preferences.db.
 //
 // Reads and writes go to an in-memory copy; Save() writes every change since
-// the last save in one transaction, and so do shutdown and the module's
-// destruction. A change that was never saved is lost if the process is killed,
-// but whatever was saved stays readable.
+// the last save in one transaction, and so do the application pausing or
+// losing focus (a phone may kill a game in the background without warning),
+// shutdown and the module's destruction. A change that was never saved is lost
+// if the process is killed, but whatever was saved stays readable. A file that
+// refuses a save is replaced by a fresh one holding every value in memory.
 //
 // A key holds one type at a time: reading it as another type returns the
 // default, as a typed store should (an int written as 3 is not a float 3.0),
 // and setting it with another type replaces it. HasKey answers for any type.
 //
-// The file is opened on first use. With no data folder the store logs once and
-// keeps its values in memory only.
+// The file is opened on first use. With no data folder the store keeps its
+// values in memory only; in a folder that cannot be written it reads the file
+// and keeps changes in memory.
 #pragma once
 
 #include <memory>
@@ -50,13 +53,20 @@ public:
 
     // Writes the unsaved changes; a failed save is logged and kept for the next one.
     void Save();
-    // False while working in memory only (no data folder, or the file is unusable).
+    // False while changes stay in memory only (no data folder, an unusable
+    // file, or a folder that cannot be written).
     bool IsPersistent();
+    // True when the stored file was read but cannot be written.
+    bool IsReadOnly();
 
     void OnShutdown() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     void EnsureOpen();
+    // The whole in-memory store into a fresh file; false (logged) when refused.
+    bool WriteEverything();
     void Set(std::string_view key, PreferenceValue value);
     template <typename T>
     const T* Find(std::string_view key);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "ProgressTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "progress/Base64.h"
 #include "progress/GlobalManager.h"
 #include "progress/ProgressJson.h"
@@ -195,6 +198,19 @@ TEST_F(GlobalManagerTest, OneUnreadableFieldCostsOnlyThatFieldAndTheFileIsKeptOn
     StartManager();
     EXPECT_EQ(next.Count(engine::LogLevel::Warning), 0);
     EXPECT_FALSE(fs::exists(ProgressPath().string() + ".unreadable-2"));
+}
+
+TEST_F(GlobalManagerTest, AnExplicitSaveCommitsTheSettingsToo) {
+    GlobalManager& manager = StartManager();
+    EXPECT_EXIT(
+        {
+            engine::PlayerPrefs::SetInt("Launches", 5);
+            manager.Save();
+            std::raise(SIGKILL);  // no shutdown to write the settings
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    Restart();
+    EXPECT_EQ(Runtime().Module<engine::Preferences>().GetInt("Launches"), 5);
 }
 
 TEST_F(GlobalManagerTest, AFailedSaveIsLoggedAndTheDocumentStaysInMemory) {

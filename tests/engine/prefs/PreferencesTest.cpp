@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Preferences.h"
+
+#include <sqlite3.h>
 
 namespace engine {
 namespace {
@@ -290,6 +293,129 @@ struct UnusableFolderCase {
     // With no folder at all the data folder's own error has said it already.
     int errors;
 };
+
+// Runs SQL on the store's file as another program would, the store closed.
+void Damage(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+struct DamageCase {
+    const char* why;
+    std::function<void(const fs::path& file)> damage;
+    // What the store still read from the damaged file.
+    int launchesRead;
+};
+
+// Files that still open, or look as if they should, but refuse to be read or
+// written: each is moved aside (beside the older backups, never over one) and
+// a fresh file holds what was in memory.
+TEST_F(PreferencesTest, AFileThatRefusesToSaveIsReplacedByAFreshOneWithTheValuesInMemory) {
+    const DamageCase cases[] = {
+        {"the table replaced by a view",
+         [](const fs::path& f) {
+             Damage(f, "DROP TABLE preferences; CREATE VIEW preferences AS SELECT 'Launches' AS key, 'int' AS kind, "
+                       "3 AS value;");
+         },
+         3},
+        {"a table that refuses every write",
+         [](const fs::path& f) {
+             Damage(f, "CREATE TRIGGER no_insert BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                       "CREATE TRIGGER no_delete BEFORE DELETE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         },
+         3},
+        {"a table of the wrong shape", [](const fs::path& f) {
+             Damage(f, "DROP TABLE preferences; CREATE TABLE preferences (name TEXT, setting);");
+         },
+         0},
+        {"the write-ahead log's name taken by a folder", [](const fs::path& f) {
+             fs::remove(f.string() + "-wal");
+             fs::create_directory(f.string() + "-wal");
+         },
+         0},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_Runtime.reset();
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+        Reopen();
+        Prefs().SetInt("Launches", 3);
+        Reopen();
+        // An older backup is already there: it must survive.
+        std::ofstream(m_Folder / "preferences.db.corrupt") << "an older backup";
+        c.damage(DatabaseFile());
+        Reopen();
+
+        LogCapture log;
+        EXPECT_EQ(Prefs().GetInt("Launches"), c.launchesRead);
+        Prefs().SetInt("Launches", Prefs().GetInt("Launches") + 1);
+        Prefs().SetString("Name", "Ana");
+        Prefs().Save();
+        EXPECT_TRUE(Prefs().IsPersistent());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << "said once";
+        EXPECT_EQ(ReadFile(m_Folder / "preferences.db.corrupt"), "an older backup");
+        EXPECT_TRUE(fs::exists(m_Folder / "preferences.db.corrupt-2")) << "the damaged file, numbered";
+
+        Reopen();
+        LogCapture after;
+        EXPECT_EQ(Prefs().GetInt("Launches"), c.launchesRead + 1) << "the launch count moves on";
+        EXPECT_EQ(Prefs().GetString("Name"), "Ana");
+        EXPECT_EQ(after.Count(LogLevel::Error), 0);
+    }
+}
+
+TEST_F(PreferencesTest, PausingOrLosingFocusCommitsWhatWasSet) {
+    struct Case {
+        const char* why;
+        std::function<void(Runtime&)> event;
+    };
+    const Case cases[] = {
+        {"the application went to the background", [](Runtime& r) { r.SendApplicationPause(true); }},
+        {"the window lost focus", [](Runtime& r) { r.SendApplicationFocus(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Reopen();
+        EXPECT_EXIT(
+            {
+                Prefs().SetInt("Launches", 4);
+                c.event(*m_Runtime);
+                std::raise(SIGKILL);  // killed in the background, with no shutdown
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        Reopen();
+        EXPECT_EQ(Prefs().GetInt("Launches"), 4);
+        Prefs().DeleteAll();
+        Prefs().Save();
+    }
+}
+
+TEST_F(PreferencesTest, InAFolderThatCannotBeWrittenTheStoredPreferencesAreStillRead) {
+    Prefs().SetInt("Launches", 6);
+    Reopen();
+    m_Runtime.reset();
+    fs::permissions(m_Folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(m_Folder.c_str(), W_OK) == 0) {
+        fs::permissions(m_Folder, fs::perms::owner_all);
+        GTEST_SKIP() << "running as a user who can write anywhere";
+    }
+    Reopen();
+    LogCapture log;
+    EXPECT_EQ(Prefs().GetInt("Launches"), 6);
+    EXPECT_TRUE(Prefs().IsReadOnly());
+    Prefs().SetInt("Launches", 7);
+    Prefs().Save();
+    EXPECT_EQ(Prefs().GetInt("Launches"), 7) << "kept in memory";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    m_Runtime.reset();
+    fs::permissions(m_Folder, fs::perms::owner_all);
+}
 
 TEST_F(PreferencesTest, WithoutAUsableFolderItWorksInMemoryAndLogsOnce) {
     std::ofstream(m_Folder / "plain-file") << "x";
