@@ -16,20 +16,25 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache openssl
+  clang
 )
 
 usage() {
   cat <<'EOF'
 Usage: ./kestrel.sh VERB [ARGS...]
 
-  play [ARGS...]     install missing packages, build release, run the game
-                     (adds --headless when there is no display)
+  play [ARGS...]     install missing packages, build release, run the game;
+                     with no display, a bounded headless run (12 s unless
+                     --seconds is given) that prints its report
   test [CTEST ARGS]  install missing packages, build debug (AddressSanitizer
                      and UBSan) and release, run every test of both with ctest
   bench [ARGS...]    install missing packages, build release, run every benchmark
                      (ARGS go to each, e.g. --benchmark_filter=REGEX)
   build [PRESET]     configure if needed and build PRESET (debug or release;
                      default debug)
+  fuzz [SECONDS]     build the fuzz targets with clang's libFuzzer and the
+                     sanitizers, run each for SECONDS (default 20) from its
+                     seed corpus
   deps               install the Debian packages that are missing
   help               this text
 EOF
@@ -83,6 +88,19 @@ cmd_build() {
   cmake --build --preset "$preset" -j "$(njobs)" "$@"
 }
 
+# Whether ARG is among the rest of the arguments.
+has_arg() {
+  local want="$1" arg
+  shift
+  for arg in "$@"; do
+    if [[ "$arg" == "$want" ]]; then return 0; fi
+  done
+  return 1
+}
+
+# Seconds of game a play without a display runs: the splash and the menu.
+HEADLESS_PLAY_SECONDS=12
+
 cmd_play() {
   cmd_deps
   if ! compgen -G "$ROOT/apps/kestrel/*.cpp" >/dev/null; then
@@ -93,17 +111,21 @@ cmd_play() {
   cmd_build release --target kestrel
   local bin="$ROOT/build/release/bin/kestrel"
   local args=("$@")
-  if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    local arg headless=0
-    for arg in "${args[@]}"; do
-      if [[ "$arg" == "--headless" ]]; then headless=1; fi
-    done
-    ((headless)) || args=(--headless "${args[@]}")
-  fi
   if [[ ! -e /dev/snd && -z "${SDL_AUDIODRIVER:-}" ]]; then
     export SDL_AUDIODRIVER=dummy
   fi
-  exec "$bin" "${args[@]}"
+  if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]] || has_arg --help "${args[@]}" || has_arg -h "${args[@]}"; then
+    exec "$bin" "${args[@]}"
+  fi
+  # No display: a bounded run that shows something, not an endless one.
+  has_arg --headless "${args[@]}" || args=(--headless "${args[@]}")
+  has_arg --seconds "${args[@]}" || args+=(--seconds "$HEADLESS_PLAY_SECONDS")
+  has_arg --report "${args[@]}" || args+=(--report)
+  local status=0
+  "$bin" "${args[@]}" || status=$?
+  echo "kestrel.sh: there is no display, so this was a headless run; for a window, play where DISPLAY or" \
+    "WAYLAND_DISPLAY is set, or under a virtual one: xvfb-run -a ./kestrel.sh play" >&2
+  exit "$status"
 }
 
 cmd_test() {
@@ -141,6 +163,39 @@ cmd_bench() {
   fi
 }
 
+# The fuzz targets: fuzz/<name>.cpp, each with its seed corpus in fuzz/corpus/<name>/.
+cmd_fuzz() {
+  local seconds="${1:-20}"
+  if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds < 1)); then
+    echo "kestrel.sh: fuzz takes a whole number of seconds, not '$seconds'" >&2
+    exit 2
+  fi
+  cmd_deps
+  local dir="$ROOT/build/fuzz"
+  if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+    CC=clang CXX=clang++ cmake -S "$ROOT/fuzz" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$dir" -j "$(njobs)"
+  local target failed=()
+  for target in "$dir"/bin/*; do
+    [[ -x "$target" ]] || continue
+    local name work
+    name="$(basename "$target")"
+    # New inputs the run finds go to a scratch copy; the tree keeps its seeds.
+    work="$dir/corpus/$name"
+    mkdir -p "$work"
+    cp -n "$ROOT/fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true
+    echo "== $name (${seconds} s)"
+    if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/$name-" "$work"; then
+      failed+=("$name")
+    fi
+  done
+  if ((${#failed[@]})); then
+    echo "kestrel.sh: fuzz targets failed: ${failed[*]} (the failing input is in $dir)" >&2
+    exit 1
+  fi
+}
+
 verb="${1:-help}"
 if (($#)); then shift; fi
 case "$verb" in
@@ -149,6 +204,7 @@ case "$verb" in
   play) cmd_play "$@" ;;
   test) cmd_test "$@" ;;
   bench) cmd_bench "$@" ;;
+  fuzz) cmd_fuzz "$@" ;;
   help | -h | --help) usage ;;
   *)
     echo "kestrel.sh: unknown verb '$verb'" >&2

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "items/model/ItemDatabase.h"
@@ -12,11 +15,56 @@ namespace {
 
 using nlohmann::json;
 
+// A number out of range, named by its field; caught with the library's errors.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A whole number from `lowest` to `highest`; a fraction, 1e100 or a text is
+// refused, not cut to an int.
+int WholeNumber(const json& object, const char* key, int fallback, int lowest, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    const json& value = *found;
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(highest) && static_cast<std::int64_t>(number) >= lowest) {
+            return static_cast<int>(number);
+        }
+    } else if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number >= lowest && number <= highest) return static_cast<int>(number);
+    }
+    throw FieldError(fmt::format("{}'{}' is {}, not a whole number from {} to {}", where, key, value.dump().substr(0, 32),
+                                 lowest, std::numeric_limits<int>::max()));
+}
+
+// A number that fits a float.
+float FloatNumber(const json& object, const char* key, float fallback, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (found->is_number()) {
+        const double number = found->get<double>();
+        if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max()) {
+            return static_cast<float>(number);
+        }
+    }
+    throw FieldError(fmt::format("{}'{}' is {}, not a number a float can hold", where, key, found->dump().substr(0, 32)));
+}
+
+std::string Where(const json& entry) {
+    const auto name = entry.find("name");
+    return name != entry.end() && name->is_string() ? "'" + name->get<std::string>().substr(0, 64) + "': " : "";
+}
+
 ItemPropertyList ReadProperties(const json& list) {
     ItemPropertyList properties;
     for (const json& entry : list) {
-        const float current = entry.value("current", 0.0f);
-        const float initial = entry.value("default", current);
+        const std::string where = "property " + Where(entry);
+        const float current = FloatNumber(entry, "current", 0.0f, where);
+        const float initial = FloatNumber(entry, "default", current, where);
         properties.Add(std::make_shared<ItemProperty::Value>(entry.at("name").get<std::string>(),
                                                              ItemProperty::Float(current, initial)));
     }
@@ -24,7 +72,7 @@ ItemPropertyList ReadProperties(const json& list) {
 }
 
 ItemData ReadDefinition(const json& entry, const std::string& category, const ItemAssetLinks& links) {
-    ItemData data(entry.at("name").get<std::string>(), entry.value("stackSize", 1));
+    ItemData data(entry.at("name").get<std::string>(), WholeNumber(entry, "stackSize", 1, 1, "item " + Where(entry)));
     data.SetCategory(category);
     data.SetOnlyOneStackAllowed(entry.value("onlyOneStack", false));
     if (entry.contains("icon") && links.Icon) data.SetIcon(links.Icon(entry.at("icon").get<std::string>()));
@@ -56,6 +104,8 @@ ItemDatabaseReadResult ReadItemDatabase(std::string_view text, const ItemAssetLi
         return {std::make_shared<ItemDatabase>(std::move(categories), std::move(properties)), {}};
     } catch (const json::exception& error) {
         return {nullptr, fmt::format("item database: {}", error.what())};
+    } catch (const FieldError& error) {
+        return {nullptr, fmt::format("item database: {}", error.what())};
     }
 }
 
@@ -72,10 +122,12 @@ json SaveableItemToJson(const SaveableItem& item) {
 SaveableItemReadResult SaveableItemFromJson(const json& document) {
     try {
         std::string name = document.at("name").get<std::string>();
-        const int count = document.value("count", 1);
+        const int count = WholeNumber(document, "count", 1, 0, "item " + Where(document));
         ItemPropertyList properties = ReadProperties(document.value("properties", json::array()));
         return {SaveableItem::Restore(std::move(name), count, std::move(properties)), {}};
     } catch (const json::exception& error) {
+        return {nullptr, fmt::format("item: {}", error.what())};
+    } catch (const FieldError& error) {
         return {nullptr, fmt::format("item: {}", error.what())};
     }
 }

@@ -211,6 +211,37 @@ TEST(ItemDatabaseDocument, ABrokenDocumentIsReportedNotThrown) {
     EXPECT_FALSE(ReadItemDatabase("{not json", {}));
 }
 
+// Numbers are range-checked before they become an int or a float: 1e100
+// cast to int is undefined behaviour, not a large stack.
+TEST(ItemDatabaseDocument, ANumberOutOfRangeIsRefusedNamingItsField) {
+    struct Case {
+        const char* why;
+        const char* item;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"a stack size beyond int", R"({"name": "Rounds", "stackSize": 1e100})", "'Rounds': 'stackSize' is 1e+100"},
+        {"a stack size beyond 32 bits", R"({"name": "Rounds", "stackSize": 4294967296})", "'stackSize' is 4294967296"},
+        {"a stack of none", R"({"name": "Rounds", "stackSize": 0})", "'stackSize' is 0"},
+        {"a fractional stack", R"({"name": "Rounds", "stackSize": 2.5})", "'stackSize' is 2.5"},
+        {"a property beyond float",
+         R"({"name": "Pistol", "properties": [{"name": "Magazine", "current": 1e300}]})",
+         "property 'Magazine': 'current' is 1e+300"},
+        {"a property default that is a text",
+         R"({"name": "Pistol", "properties": [{"name": "Magazine", "default": "full"}]})", "'default' is \"full\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ItemDatabaseReadResult read =
+            ReadItemDatabase(std::string(R"({"categories": [{"name": "Guns", "items": [)") + c.item + "]}]}", {});
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.error.find(c.names), std::string::npos) << read.error;
+    }
+    const SaveableItemReadResult item = SaveableItemFromJson(nlohmann::json::parse(R"({"name": "Rounds", "count": -3})"));
+    EXPECT_FALSE(item);
+    EXPECT_NE(item.error.find("'count' is -3"), std::string::npos) << item.error;
+}
+
 TEST(ItemDatabaseDocument, DefinitionsTakeTheirCategoryAndLinks) {
     int worldObjects = 0;
     ItemAssetLinks links;
