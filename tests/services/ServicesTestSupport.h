@@ -18,6 +18,7 @@
 #include "engine/services/LocalAdvertNetwork.h"
 #include "engine/services/LocalConsentService.h"
 #include "engine/services/LocalPermissions.h"
+#include "engine/services/MainThreadQueue.h"
 #include "services/AdsInAppManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/IRewardListener.h"
