@@ -3,12 +3,14 @@
 // Each is checked by hiding it and seeing the pixels there change.
 #include <filesystem>
 
+#include "content/player/EquipmentRig.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/window/WindowTestKit.h"
 
@@ -93,6 +95,32 @@ TEST_F(SandboxScreenshotTest, TheShotShowsTheFloorTheDummyAndTheInterface) {
     for (engine::Canvas* canvas : canvases) canvas->SetEnabled(true);
     EXPECT_GT(Differing(shot, bare, button), static_cast<int>(button.width * button.height * 0.2f))
         << "the shoot button is drawn over the view";
+}
+
+// The item camera draws the held gun over the world, low on the right.
+TEST_F(SandboxScreenshotTest, TheHeldGunIsDrawnInItsCorner) {
+    engine::GameObject* weapon = engine::GameObject::Find(Kestrel::Content::WeaponName);
+    engine::GameObject* itemCamera = engine::GameObject::Find(Kestrel::Content::ItemCameraName);
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(itemCamera, nullptr);
+    auto* renderer = weapon->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->SharedMesh(), nullptr) << "the first gun is held";
+
+    const engine::Camera& camera = *itemCamera->GetComponent<engine::Camera>();
+    const Vector3 centre = camera.WorldToScreenPoint(renderer->WorldBounds().center);
+    const Vector2 size{static_cast<float>(engine::Application::ScreenWidth()),
+                       static_cast<float>(engine::Application::ScreenHeight())};
+    EXPECT_GT(centre.x, size.x * 0.5f) << "right of the centre";
+    EXPECT_LT(centre.y, size.y * 0.5f) << "below it (screen points count from the bottom)";
+
+    const engine::FrameCapture shot = DrawFrame();
+    renderer->SetEnabled(false);
+    const engine::FrameCapture bare = DrawFrame();
+    renderer->SetEnabled(true);
+    // Captures count rows from the bottom too: the bottom-right quarter.
+    const engine::Rect corner{shot.width * 0.5f, 0.0f, shot.width * 0.5f, shot.height * 0.5f};
+    EXPECT_GT(Differing(shot, bare, corner), 200) << "the gun's pixels change when it is hidden";
 }
 
 }  // namespace
