@@ -103,8 +103,12 @@ int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFram
         script = std::move(loaded.script);
     }
 
-    // Without a display TryOpen logs and answers null: the run stays headless.
-    engine::Window* window = options.headless ? nullptr : engine::Window::TryOpen(runtime);
+    // The backends are chosen by name here, once. Without a display TryOpen
+    // logs and answers null: the run stays headless.
+    engine::WindowSettings windowSettings;
+    windowSettings.backends = options.headless ? engine::WindowBackends::Headless() : engine::WindowBackends{};
+    engine::Window* shown = engine::Window::TryOpen(runtime, windowSettings);
+    engine::Window* window = shown && !shown->IsHeadless() ? shown : nullptr;
     if (options.screenshot) {
         if (!window) {
             engine::Log::Error("--screenshot needs a window; this run is headless and draws nothing");

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name) {
+std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name, const std::string& fontPath) {
     if (name == "opengl") {
         // The window makes the context; without one there is nothing to draw into.
         if (SDL_GL_GetCurrentContext()) {
             auto gl = std::make_unique<RenderBackendOpenGL>();
-            if (gl->Initialize()) return gl;
+            if (gl->Initialize(fontPath)) return gl;
         } else {
             Log::Warning("Render backend 'opengl' needs an open window; drawing headless");
             return std::make_unique<RenderBackendHeadless>();

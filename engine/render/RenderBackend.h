@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/RenderFrame.h"
@@ -22,8 +23,9 @@ public:
 };
 
 // "headless" gives the headless twin; "opengl" the OpenGL one when a window
-// has made its context current. Unknown names, and OpenGL without a context,
-// are logged and give the headless twin.
-std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name);
+// has made its context current, with the interface font at `fontPath` (empty:
+// DejaVu Sans from the system's fonts). Unknown names, and OpenGL without a
+// context, are logged and give the headless twin.
+std::unique_ptr<RenderBackend> MakeRenderBackend(std::string_view name, const std::string& fontPath = {});
 
 }  // namespace engine

@@ -1,14 +1,16 @@
-// The game window: an SDL2 window with an OpenGL 3.3 core context. Opening it
-// puts the window backends in place - OpenGL drawing in the RenderWorld, SDL
-// input in the InputSystem, SDL sound in the AudioSystem - and makes the run
-// windowed (Application::IsHeadless() false, the screen size the window's).
-// Without a display TryOpen answers null and touches nothing, so the run
-// stays headless.
+// The game window, a runtime module over a window backend chosen by name
+// (WindowSettings::backends): the SDL2 window with an OpenGL 3.3 context, or
+// the headless twin that shows nothing. Opening it puts the other backends
+// in place by their names too - drawing in the RenderWorld, input in the
+// InputSystem, sound in the AudioSystem - and, unless the window is the
+// twin, makes the run windowed (Application::IsHeadless() false, the screen
+// size the window's). Without a display TryOpen answers null and touches
+// nothing, so the run stays headless.
 //
-// The window is a runtime module: at the end of each frame (after every
-// module has drawn) it paints the frame and the interface, takes a
-// screenshot or capture that is due, and presents. A resize changes the
-// screen size that the interface and the cameras read from the next frame.
+// At the end of each frame (after every module has drawn) the window paints
+// the frame and the interface, takes a screenshot or capture that is due,
+// and presents. A resize changes the screen size that the interface and the
+// cameras read from the next frame.
 //
 //   if (engine::Window* window = engine::Window::TryOpen(runtime, settings)) {
 //       window->RequestScreenshot("shot.png", 2.0);
@@ -16,22 +18,22 @@
 //   }
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/window/FrameCapture.h"
+#include "engine/window/WindowBackend.h"
 #include "engine/window/WindowSettings.h"
+
+struct SDL_Window;
 
 namespace engine {
 
 class Runtime;
 class RenderBackendOpenGL;
-class InputBackendSdl;
+class RenderBackend;
 
 class Window final : public RuntimeModule {
 public:
@@ -59,7 +61,10 @@ public:
     // Drawable size in pixels.
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
-    SDL_Window* NativeHandle() const { return m_Window; }
+    // The SDL window, null for the headless twin.
+    SDL_Window* NativeHandle() const { return static_cast<SDL_Window*>(m_Backend->NativeHandle()); }
+    const WindowBackend& Backend() const { return *m_Backend; }
+    bool IsHeadless() const { return m_Backend->IsHeadless(); }
     // The RenderWorld's backend when it is an OpenGL one, else null.
     RenderBackendOpenGL* Renderer() const;
     // Real seconds the last frame took to paint and present (with a software
@@ -75,24 +80,28 @@ private:
         double gameTime = 0.0;
     };
 
-    Window(Runtime& runtime, SDL_Window* window, SDL_GLContext context);
-    void InstallBackends(const WindowSettings& settings, std::unique_ptr<RenderBackendOpenGL> renderer);
-    void OnWindowEvent(const SDL_Event& event);
+    Window(Runtime& runtime, std::unique_ptr<WindowBackend> backend);
+    void InstallBackends(const WindowSettings& settings, std::unique_ptr<RenderBackend> renderer);
+    void OnWindowEvent(WindowEvent event);
     void SyncScreenSize();
     void TakeDueCaptures();
-    InputBackendSdl* SdlInput() const;
+    // Whether the input system still reads through the backend this window put there.
+    bool ReadsOwnInput() const;
+    bool DrawsOwnFrames() const;
     void Close();
 
     Runtime& m_Runtime;
-    SDL_Window* m_Window = nullptr;
-    SDL_GLContext m_Context = nullptr;
+    std::unique_ptr<WindowBackend> m_Backend;
+    bool m_Open = false;
+    const void* m_Input = nullptr;     // identity only: the input backend installed here
+    const void* m_Renderer = nullptr;  // and the drawing one
     int m_Width = 0;
     int m_Height = 0;
     std::optional<PendingShot> m_Screenshot;
     int m_ScreenshotsWritten = 0;
     bool m_CaptureNext = false;
     FrameCapture m_Capture;
-    std::uint64_t m_LastFrameCounter = 0;
+    std::optional<double> m_LastFrameTime;
     double m_LastDrawSeconds = 0.0;
 };
 
