@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -140,19 +144,44 @@ engine::GameObject& AddBanner(const char* name, engine::Transform& parent, Vecto
 }
 
 void BuildClaws(engine::Transform& canvas, UIHandler& handler) {
-    const Vector2 spots[] = {{-300.0f, 120.0f}, {280.0f, -40.0f}, {-120.0f, -180.0f}};
-    int index = 0;
+    // Three slanted scratches side by side, each a thin stripe that fills downwards.
+    const Vector2 spots[] = {{-90.0f, 30.0f}, {0.0f, 0.0f}, {90.0f, -30.0f}};
     for (const Vector2 at : spots) {
-        engine::GameObject& claw = AddRect("Claw", canvas, {0.5f, 0.5f}, at, {360.0f, 260.0f});
-        claw.GetComponent<engine::RectTransform>()->SetRotation(-30.0f + 25.0f * static_cast<float>(index++));
+        engine::GameObject& claw = AddRect("Claw", canvas, {0.5f, 0.5f}, at, {26.0f, 420.0f});
+        claw.GetComponent<engine::RectTransform>()->SetRotation(-25.0f);
         auto& image = claw.AddComponent<engine::Image>();
-        image.SetColor({0.75f, 0.02f, 0.02f, 0.75f});
+        image.SetColor({0.7f, 0.0f, 0.0f, 0.85f});
         image.SetFillMethod(engine::FillMethod::Vertical);
         image.SetRaycastTarget(false);
         claw.AddComponent<ClawEffectHandler>().ClawImage = engine::Handle<engine::Image>(&image);
         claw.SetActive(false);
         handler.enemyClawEffects.emplace_back(&claw);
     }
+}
+
+constexpr const char* kHideEvent = "Hide";
+
+// Switches its hint off when the hint's clip says so.
+class HintHider final : public engine::Behaviour, public engine::AnimationEventReceiver {
+public:
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override {
+        if (event.function != kHideEvent) return false;
+        GetGameObject().SetActive(false);
+        return true;
+    }
+};
+
+// Hints show for a few seconds, shrink away and switch off; the animator
+// plays the clip from the start each time it is enabled.
+engine::AnimatorControllerRef HintAnimation(float shown) {
+    auto clip = std::make_shared<engine::AnimationClip>("Hint", shown + 0.4f, false);
+    for (const auto channel : {engine::TransformChannel::ScaleX, engine::TransformChannel::ScaleY}) {
+        clip->SetCurve("", channel, engine::AnimationCurve({{0.0f, 1.0f}, {shown, 1.0f}, {shown + 0.4f, 0.0f}}));
+    }
+    clip->AddEvent(1.0f, kHideEvent);
+    auto controller = std::make_shared<engine::AnimatorController>("Hint");
+    controller->AddState("Show", clip);
+    return controller;
 }
 
 std::vector<engine::AudioClipRef> WinSounds() {
@@ -197,11 +226,16 @@ LevelInterface BuildLevelInterface() {
     day.SetActive(false);
     built.dayBanner = &day;
 
-    handler.tutorialPanel = engine::Handle<engine::GameObject>(
-        &AddBanner("Tutorial", h, {0.0f, 230.0f}, {760.0f, 60.0f}, "TURN TOWARD THE ZOMBIES AND HOLD SHOOT", 26.0f,
-                   engine::Color::White()));
+    engine::GameObject& tutorial = AddBanner("Tutorial", h, {0.0f, 230.0f}, {760.0f, 60.0f},
+                                             "TURN TOWARD THE ZOMBIES AND HOLD SHOOT", 26.0f, engine::Color::White());
+    tutorial.AddComponent<engine::Animator>(HintAnimation(6.0f));
+    tutorial.AddComponent<HintHider>();
+    handler.tutorialPanel = engine::Handle<engine::GameObject>(&tutorial);
     engine::GameObject& brief = AddBanner("LevelBrief", h, {0.0f, -250.0f}, {560.0f, 50.0f},
                                           "SURVIVE EVERY WAVE", 26.0f, engine::Color::White());
+    // The start sequence switches the briefing's animator on.
+    brief.AddComponent<engine::Animator>(HintAnimation(3.0f)).SetEnabled(false);
+    brief.AddComponent<HintHider>();
     built.levelBrief = &brief;
 
     engine::GameObject& panels = AddCanvas("Panels", &root.GetTransform(), kPanelSortOrder);
