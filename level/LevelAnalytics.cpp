@@ -1,11 +1,15 @@
 #include "level/LevelAnalytics.h"
 
-#include "engine/log/Log.h"
+#include "services/AnalyticsManager.h"
 
 namespace Kestrel::LevelAnalytics {
 
-// No analytics reporter exists in this build yet: the calls are the skip made without its instance.
-void LogProgress(const char* kind, const std::string& value) { engine::Log::Info("Progress: {} {}", kind, value); }
-void LogFirstGameStartOnce() {}
+void LogProgress(const char* kind, const std::string& value) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogProgressEvent(kind, value);
+}
+
+void LogFirstGameStartOnce() {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogFirstGameStartOnce();
+}
 
 }  // namespace Kestrel::LevelAnalytics

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/SceneEvent.h"
 #include "engine/routine/Routine.h"
+#include "services/IRewardListener.h"
 #include "ui/level/ILevelProgress.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ namespace Kestrel::UserInterface {
 
 enum class LevelResult { None, Complete, Failed };
 
-class UIHandler final : public engine::Behaviour, public ILevelFailedHandler {
+class UIHandler final : public engine::Behaviour, public ILevelFailedHandler, public IRewardListener {
 public:
     static constexpr int ReplayRewardCoins = 100;
     static constexpr int CompleteBonusCoins = 500;
@@ -65,7 +66,7 @@ public:
     void ShowLevelFailed() override;
     void ShowClawEffect();
     // A rewarded advert was watched to the end.
-    void OnRewardEarned();
+    void OnRewardEarned() override;
 
     // Bound to the panels' buttons.
     void callLevelPause();
