@@ -282,6 +282,12 @@ void AdsInAppManager::ShowRewarded(engine::Component* listener) {
     }
 }
 
+void AdsInAppManager::ShowRewarded(IRewardListener& listener) {
+    auto* component = dynamic_cast<engine::Component*>(&listener);
+    if (!component) engine::Log::Warning("Adverts: a reward listener that is not a component cannot be paid");
+    ShowRewarded(component);
+}
+
 engine::Routine AdsInAppManager::RewardedShowRoutine(engine::Handle<engine::Component> listener) {
     SetOverlay(true);
     canShowAppOpen = false;

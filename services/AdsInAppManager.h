@@ -99,6 +99,8 @@ public:
     // The reward goes to `listener` when it implements IRewardListener and is
     // still alive when the advert pays; otherwise it is dropped (logged).
     void ShowRewarded(engine::Component* listener);
+    // The same for a listener reached through its interface; it must be a component.
+    void ShowRewarded(IRewardListener& listener);
     bool canShowAppOpen = false;
 
     // --- Remote configuration and consent ---

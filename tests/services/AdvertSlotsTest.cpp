@@ -209,7 +209,7 @@ TEST_F(AdvertSlotsTest, TheRewardGoesToTheLaterOfTwoQuickRequests) {
     Testing::CountingListener& second = MakeListener("Second");
     manager->ShowRewarded(&first);
     Run(0.1f);
-    manager->ShowRewarded(&second);
+    manager->ShowRewarded(static_cast<IRewardListener&>(second));
     Run(0.6f + Countdown + 0.5f);
     EXPECT_EQ(first.rewards, 0);
     EXPECT_EQ(second.rewards, 2);
@@ -334,6 +334,23 @@ TEST_F(AdvertSlotsTest, TheBannerComesBackAfterAnAppOpenAdvertOnlyWhereItWasShow
         const bool showing = manager->GetBannerView() && manager->GetBannerView()->IsShowing();
         EXPECT_EQ(showing, wasShowing);
     }
+}
+
+TEST_F(AdvertSlotsTest, AnAppOpenAdvertOnTheScreenIsNeverReloadedUnderTheViewer) {
+    ReadyManager(false);
+    runtime->SendApplicationPause(false);
+    ASSERT_TRUE(manager->GetSlot(Kind::AppOpen, 1).showing);
+    engine::AdvertPanel* panel = primary->ShowingPanel();
+    ASSERT_NE(panel, nullptr);
+    const int loads = primary->GetCounts().loads;
+    manager->CheckAndRequest(Kind::AppOpen, 1);  // what a cascade or a retry would do
+    Run(0.5f);
+    EXPECT_EQ(primary->GetCounts().loads, loads);
+    ASSERT_EQ(primary->ShowingPanel(), panel) << "the advert is still up";
+    panel->Close();
+    Run(0.5f);
+    EXPECT_FALSE(manager->GetSlot(Kind::AppOpen, 1).showing);
+    EXPECT_TRUE(manager->IsAppOpenValid(1)) << "refilled once it closed";
 }
 
 TEST_F(AdvertSlotsTest, AnAdvertPressedByNameClosesLikeAFinger) {
