@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "menu/GunSpecifications.h"
 #include "menu/MenuBalance.h"
 #include "menu/MenuController.h"
@@ -129,8 +130,8 @@ void MenuController::ShowGun(int index) {
         engine::Log::Error("{}: gun {} has no model with specifications", Name(), index);
         return;
     }
-    if (engine::Text* title = gunTitle.Get()) title->SetText(specs->Name);
-    if (engine::Text* mode = gunMode.Get()) mode->SetText(specs->firingMode);
+    if (engine::Text* title = gunTitle.Get()) title->SetText(specs->GunName());
+    if (engine::Text* mode = gunMode.Get()) mode->SetText(specs->firingMode());
     engine::Transform* priceBoxTransform = gunPrice ? gunPrice->GetTransform().Parent() : nullptr;
     engine::GameObject* priceBox = priceBoxTransform ? &priceBoxTransform->GetGameObject() : nullptr;
     engine::Button* play = NextButton_GS.Get();
@@ -143,7 +144,7 @@ void MenuController::ShowGun(int index) {
         if (priceBox) priceBox->SetActive(true);
         SetActive(skinBtn, false);
         if (engine::Text* price = gunPrice.Get()) {
-            price->SetText(MenuTexts::GunPricePrefix + std::to_string(specs->unlockRate));
+            price->SetText(MenuTexts::GunPricePrefix + std::to_string(specs->unlockRate()));
         }
         if (play) play->SetInteractable(false);
         Replay(priceBox);
@@ -159,12 +160,12 @@ void MenuController::BuyCurrentGun() {
         engine::Log::Error("{}: gun {} has no specifications or no saved entry; it cannot be bought", Name(), gun);
         return;
     }
-    if (m_Coins < specs->unlockRate) {
+    if (m_Coins < specs->unlockRate()) {
         ShowNotEnoughCurrency(false);
         m_Coins = MenuBalance::Read(Document()->UserCurrentCoins, 0, "coin balance");
         return;
     }
-    m_Coins -= specs->unlockRate;
+    m_Coins -= specs->unlockRate();
     stored->gunStatus = ProgressTexts::GunUnlockedMarker;
     if (gunPrice) {
         if (engine::Transform* box = gunPrice->GetTransform().Parent()) box->GetGameObject().SetActive(false);
@@ -176,7 +177,7 @@ void MenuController::BuyCurrentGun() {
     engine::Application::Vibrate();
     Save();
     MenuServices::LogStoreEvent(MenuTexts::GunBoughtEvent, MenuTexts::GunBoughtParameter,
-                                MenuTexts::GunBoughtValuePrefix + specs->Name);
+                                MenuTexts::GunBoughtValuePrefix + specs->GunName());
 }
 
 // --- Skin select --------------------------------------------------------------
@@ -302,7 +303,7 @@ void MenuController::ApplySkinStates() {
         if (equipped == nullptr) continue;
         equipped->SetEquipped(true);
         const GunSpecifications* specs = SpecificationsOf(gun);
-        if (engine::MeshRenderer* mesh = specs ? specs->GunMesh.Get() : nullptr) {
+        if (engine::MeshRenderer* mesh = specs ? specs->GunMesh() : nullptr) {
             if (equipped->skinMaterial) mesh->SetSharedMaterial(equipped->skinMaterial);
         }
     }

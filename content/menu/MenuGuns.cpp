@@ -1,132 +1,112 @@
 #include "content/menu/MenuGuns.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "content/equipment/GunCatalog.h"
+#include "content/equipment/GunModels.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
-#include "progress/ProgressTexts.h"
 
 namespace Kestrel::Content::MenuGuns {
 namespace {
 
-using engine::Vector3;
+// The longest side of a model on the stand, in metres.
+constexpr float kShownLength = 0.75f;
+constexpr float kMaxScale = 2.5f;
 
-std::shared_ptr<engine::Mesh> SharedMesh(engine::PrimitiveType type) {
-    static std::shared_ptr<engine::Mesh> cube = engine::CreatePrimitiveMesh(engine::PrimitiveType::Cube);
-    static std::shared_ptr<engine::Mesh> cylinder = engine::CreatePrimitiveMesh(engine::PrimitiveType::Cylinder);
-    return type == engine::PrimitiveType::Cube ? cube : cylinder;
+struct GunLook {
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<FPItem::EquipmentSkin> skins;
+};
+
+const GunLook& Look(int gun) {
+    static const std::vector<GunLook> looks = [] {
+        std::vector<GunLook> made;
+        for (int i = 0; i < GunCount; ++i) {
+            GunLook look;
+            look.mesh = BuildGunMesh(i);
+            look.skins = BuildGunSkins(i, look.mesh);
+            made.push_back(std::move(look));
+        }
+        return made;
+    }();
+    return looks[static_cast<std::size_t>(std::clamp(gun, 0, GunCount - 1))];
 }
 
-engine::GameObject& Part(const std::string& name, engine::Transform& parent, engine::PrimitiveType type,
-                         Vector3 position, Vector3 scale, std::shared_ptr<engine::Material> material,
-                         Vector3 euler = Vector3::Zero()) {
-    engine::GameObject& part = engine::GameObject::Create(name, &parent);
-    part.GetTransform().SetLocalPosition(position);
-    part.GetTransform().SetLocalScale(scale);
-    part.GetTransform().SetLocalRotation(engine::Quaternion::Euler(euler));
-    auto& renderer = part.AddComponent<engine::MeshRenderer>(SharedMesh(type));
-    renderer.SetSharedMaterial(std::move(material));
-    return part;
-}
-
-std::shared_ptr<engine::Material> Camo(const char* name, engine::Color low, engine::Color high, float cell,
-                                       std::uint32_t seed) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetMainTexture(engine::Texture::Noise(std::string(name) + "Camo", 64, 64, low, high, cell, seed));
-    return material;
+const GunSpec& Spec(int gun) {
+    const auto& specs = GunSpecs();
+    return specs[static_cast<std::size_t>(std::clamp(gun, 0, static_cast<int>(specs.size()) - 1))];
 }
 
 }  // namespace
 
 const std::array<GunEntry, GunCount>& Guns() {
-    namespace Names = ProgressTexts;
     static const std::array<GunEntry, GunCount> guns = {{
-        {Names::GunNames[0], "SEMI-AUTO", 0, {3, 5, 4, 3}, {0.22f, 0.1f, 0.08f, 0.022f, 1, false, false, true, false}},
-        {Names::GunNames[1], "SEMI-AUTO", 400, {6, 3, 2, 4}, {0.2f, 0.1f, 0.16f, 0.028f, 1, false, false, false, false}},
-        {Names::GunNames[2], "FULL AUTO", 900, {3, 9, 6, 3}, {0.3f, 0.1f, 0.08f, 0.02f, 1, false, false, true, false}},
-        {Names::GunNames[3], "PUMP ACTION", 1500, {9, 2, 2, 2}, {0.4f, 0.1f, 0.4f, 0.035f, 1, true, false, false, true}},
-        {Names::GunNames[4], "FULL AUTO", 2500, {6, 7, 6, 6}, {0.45f, 0.11f, 0.3f, 0.025f, 1, true, false, true, false}},
-        {Names::GunNames[5], "BURST", 3500, {5, 8, 6, 7}, {0.45f, 0.1f, 0.28f, 0.023f, 1, true, true, true, false}},
-        {Names::GunNames[6], "BOLT ACTION", 5000, {10, 1, 1, 10}, {0.55f, 0.09f, 0.5f, 0.022f, 1, true, true, true, false}},
-        {Names::GunNames[7], "ROTARY", 8000, {7, 10, 10, 5}, {0.5f, 0.18f, 0.45f, 0.02f, 6, false, false, false, false}},
+        {"SEMI-AUTO", 0},
+        {"SEMI-AUTO", 400},
+        {"FULL AUTO", 900},
+        {"PUMP ACTION", 1500},
+        {"FULL AUTO", 2500},
+        {"BURST", 3500},
+        {"BOLT ACTION", 5000},
+        {"ROTARY", 8000},
     }};
     return guns;
 }
 
+const std::string& GunName(int gun) { return Spec(gun).Name; }
+
+GunSheet Sheet(int gun) {
+    auto damage = [](const GunSpec& s) { return s.Damage * static_cast<float>(s.RayCount); };
+    auto rate = [](const GunSpec& s) { return static_cast<float>(s.RoundsPerMinute); };
+    auto magazine = [](const GunSpec& s) { return static_cast<float>(s.MagazineSize); };
+    auto range = [](const GunSpec& s) { return s.MaxDistance; };
+    auto outOfTen = [gun](auto measure) {
+        float best = 0.0f;
+        for (int i = 0; i < GunCount; ++i) best = std::max(best, measure(Spec(i)));
+        return best > 0.0f ? std::max(1.0f, 10.0f * measure(Spec(gun)) / best) : 0.0f;
+    };
+    return {outOfTen(damage), outOfTen(rate), outOfTen(magazine), outOfTen(range)};
+}
+
 const std::array<SkinEntry, SkinCount>& Skins() {
+    // In the order of the equipment's skins.
     static const std::array<SkinEntry, SkinCount> skins = {{
-        {"FACTORY", 0, false},
-        {"DESERT", 300, false},
-        {"WOODLAND", 600, false},
-        {"ARCTIC", 900, false},
-        {"BLOOD MOON", 15, true},
-        {"GOLD", 40, true},
+        {"STANDARD", 0, false},
+        {"GHOST", 300, false},
+        {"LIGHTNING", 600, false},
+        {"GOLD", 900, false},
+        {"REPTILE", 15, true},
+        {"NOVA", 40, true},
     }};
     return skins;
 }
 
-std::shared_ptr<engine::Material> SkinMaterial(int skin) {
-    static const std::array<std::shared_ptr<engine::Material>, SkinCount> materials = [] {
-        std::array<std::shared_ptr<engine::Material>, SkinCount> made;
-        made[0] = std::make_shared<engine::Material>("SkinFactory");
-        made[0]->SetColor({0.2f, 0.22f, 0.24f, 1.0f});
-        made[1] = Camo("SkinDesert", {0.62f, 0.5f, 0.32f, 1.0f}, {0.86f, 0.76f, 0.55f, 1.0f}, 10.0f, 11);
-        made[2] = Camo("SkinWoodland", {0.14f, 0.22f, 0.1f, 1.0f}, {0.42f, 0.4f, 0.22f, 1.0f}, 8.0f, 23);
-        made[3] = Camo("SkinArctic", {0.62f, 0.68f, 0.74f, 1.0f}, {0.96f, 0.97f, 1.0f, 1.0f}, 12.0f, 37);
-        made[4] = Camo("SkinBloodMoon", {0.25f, 0.02f, 0.02f, 1.0f}, {0.8f, 0.08f, 0.05f, 1.0f}, 6.0f, 41);
-        made[5] = std::make_shared<engine::Material>("SkinGold");
-        made[5]->SetMainTexture(engine::Texture::Gradient("SkinGoldSheen", 64, 8, {0.78f, 0.55f, 0.1f, 1.0f},
-                                                          {1.0f, 0.9f, 0.45f, 1.0f}));
-        return made;
-    }();
-    return materials[static_cast<std::size_t>(skin < 0 || skin >= SkinCount ? 0 : skin)];
+std::shared_ptr<engine::Material> SkinMaterial(int gun, int skin) {
+    const auto& skins = Look(gun).skins;
+    const auto& chosen = skins[static_cast<std::size_t>(std::clamp(skin, 0, static_cast<int>(skins.size()) - 1))];
+    return chosen.FPMaterials.empty() ? nullptr : chosen.FPMaterials.front();
 }
 
-std::shared_ptr<engine::Material> MetalMaterial() {
-    static const std::shared_ptr<engine::Material> metal = [] {
-        auto made = std::make_shared<engine::Material>("GunMetal");
-        made->SetColor({0.08f, 0.08f, 0.09f, 1.0f});
-        return made;
-    }();
-    return metal;
-}
-
-engine::GameObject& BuildModel(int gun, engine::Transform& parent, std::shared_ptr<engine::Material> bodyMaterial) {
-    const GunShape& s = Guns()[static_cast<std::size_t>(gun)].shape;
-    const auto metal = MetalMaterial();
-    using engine::PrimitiveType;
-    // The gun points along +X; its grip hangs below the middle of the body.
-    engine::GameObject& body = Part("Body", parent, PrimitiveType::Cube, {0.0f, 0.0f, 0.0f},
-                                    {s.bodyLength, s.bodyHeight, 0.06f}, bodyMaterial);
-    const float front = s.bodyLength * 0.5f;
-    for (int b = 0; b < s.barrels; ++b) {
-        // Several barrels sit in a ring about the axis (the rotary gun).
-        const float angle = 6.2831853f * static_cast<float>(b) / static_cast<float>(s.barrels);
-        const float ring = s.barrels > 1 ? 0.045f : 0.0f;
-        Part("Barrel", parent, PrimitiveType::Cylinder,
-             {front + s.barrelLength * 0.5f, s.bodyHeight * 0.2f + ring * std::sin(angle), ring * std::cos(angle)},
-             {s.barrelRadius * 2.0f, s.barrelLength * 0.5f, s.barrelRadius * 2.0f}, metal, {0.0f, 0.0f, 90.0f});
-    }
-    Part("Grip", parent, PrimitiveType::Cube, {-s.bodyLength * 0.25f, -s.bodyHeight * 0.9f, 0.0f},
-         {0.05f, s.bodyHeight * 1.3f, 0.045f}, metal, {0.0f, 0.0f, 15.0f});
-    if (s.magazine) {
-        Part("Magazine", parent, PrimitiveType::Cube, {s.bodyLength * 0.1f, -s.bodyHeight * 1.0f, 0.0f},
-             {0.045f, s.bodyHeight * 1.4f, 0.035f}, metal, {0.0f, 0.0f, -8.0f});
-    }
-    if (s.stock) {
-        Part("Stock", parent, PrimitiveType::Cube, {-front - 0.12f, -s.bodyHeight * 0.2f, 0.0f},
-             {0.24f, s.bodyHeight * 0.9f, 0.05f}, bodyMaterial);
-    }
-    if (s.scope) {
-        Part("Scope", parent, PrimitiveType::Cylinder, {0.0f, s.bodyHeight * 0.5f + 0.035f, 0.0f},
-             {0.05f, 0.12f, 0.05f}, metal, {0.0f, 0.0f, 90.0f});
-    }
-    if (s.pump) {
-        Part("Pump", parent, PrimitiveType::Cube, {front + s.barrelLength * 0.35f, -0.01f, 0.0f},
-             {0.14f, 0.05f, 0.06f}, bodyMaterial);
-    }
-    return body;
+engine::GameObject& BuildModel(int gun, int skin, engine::Transform& parent) {
+    const GunLook& look = Look(gun);
+    engine::GameObject& model = engine::GameObject::Create("Model", &parent);
+    const engine::Bounds& bounds = look.mesh->GetBounds();
+    const engine::Vector3 size = bounds.Size();
+    const float longest = std::max({size.x, size.y, size.z, 0.01f});
+    const float scale = std::min(kShownLength / longest, kMaxScale);
+    model.GetTransform().SetLocalScale(engine::Vector3::One() * scale);
+    // The barrel lies along +Z; turned a quarter it points right, and the
+    // middle of the gun sits over the stand.
+    model.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    const engine::Vector3 middle = bounds.center;
+    model.GetTransform().SetLocalPosition(engine::Vector3{-middle.z, -middle.y, middle.x} * scale);
+    auto& renderer = model.AddComponent<engine::MeshRenderer>(look.mesh);
+    const auto& skins = look.skins;
+    renderer.SetSharedMaterials(
+        skins[static_cast<std::size_t>(std::clamp(skin, 0, static_cast<int>(skins.size()) - 1))].FPMaterials);
+    return model;
 }
 
 }  // namespace Kestrel::Content::MenuGuns

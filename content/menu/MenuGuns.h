@@ -1,7 +1,8 @@
-// The eight guns of the store as the menu shows them: name, fire mode, coin
-// price and specification sheet, a model built from simple shapes standing
-// on the showroom's turntable, and six skins per gun (four for coins, two
-// for gems only). The order is the gun index of the saved progress.
+// The eight guns of the store as the menu shows them: the first-person gun
+// models and skins of the game's equipment (so a gun looks in the menu as
+// it does in the hand), with the store's fire-mode texts, coin prices, skin
+// names and prices, and a sheet of bars worked out from the guns' own
+// numbers. The order is the gun index of the saved progress.
 #pragma once
 
 #include <array>
@@ -9,7 +10,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Color.h"
 #include "engine/render/Material.h"
 
 namespace Kestrel::Content::MenuGuns {
@@ -17,36 +17,22 @@ namespace Kestrel::Content::MenuGuns {
 inline constexpr int GunCount = 8;
 inline constexpr int SkinCount = 6;
 
-// One gun's shape: a body, a barrel and what else it carries.
-struct GunShape {
-    float bodyLength = 0.35f;
-    float bodyHeight = 0.1f;
-    float barrelLength = 0.2f;
-    float barrelRadius = 0.025f;
-    int barrels = 1;
-    bool stock = false;
-    bool scope = false;
-    bool magazine = true;
-    bool pump = false;
-};
-
-// Out of 10, for the sheet's bars.
-struct GunSheet {
-    int damage = 0;
-    int fireRate = 0;
-    int magazine = 0;
-    int range = 0;
-};
-
 struct GunEntry {
-    const char* name;
     const char* fireMode;
     std::int32_t price;
-    GunSheet sheet;
-    GunShape shape;
+};
+
+// Out of 10, against the strongest gun of the store in each row.
+struct GunSheet {
+    float damage = 0.0f;
+    float fireRate = 0.0f;
+    float magazine = 0.0f;
+    float range = 0.0f;
 };
 
 const std::array<GunEntry, GunCount>& Guns();
+const std::string& GunName(int gun);
+GunSheet Sheet(int gun);
 
 struct SkinEntry {
     const char* name;
@@ -55,13 +41,12 @@ struct SkinEntry {
 };
 
 const std::array<SkinEntry, SkinCount>& Skins();
-// The material of skin `skin` (shared by every gun wearing it).
-std::shared_ptr<engine::Material> SkinMaterial(int skin);
-// The dark metal of barrels, grips and sights.
-std::shared_ptr<engine::Material> MetalMaterial();
+// The body material of gun `gun` in skin `skin`: what the gun model wears once it is equipped.
+std::shared_ptr<engine::Material> SkinMaterial(int gun, int skin);
 
-// Builds gun `gun`'s model under `parent`, its body wearing `bodyMaterial`;
-// returns the body's renderer object (the part a skin recolours).
-engine::GameObject& BuildModel(int gun, engine::Transform& parent, std::shared_ptr<engine::Material> bodyMaterial);
+// Gun `gun`'s model in skin `skin` under `parent`, lying on its side with
+// the barrel to the right and scaled to the stand; its renderer is the one a
+// skin recolours.
+engine::GameObject& BuildModel(int gun, int skin, engine::Transform& parent);
 
 }  // namespace Kestrel::Content::MenuGuns

@@ -194,23 +194,21 @@ private:
 
     // One gun's sheet: four bars out of ten.
     engine::GameObject& SpecSheet(engine::Transform& parent, int gun) {
-        const MenuGuns::GunEntry& entry = MenuGuns::Guns()[static_cast<std::size_t>(gun)];
-        engine::Image& sheet = Picture(fmt::format("Specs{}", entry.name), parent, MenuArt::Plate(), kLeft,
-                                       {190.0f, -20.0f}, {330.0f, 250.0f}, Color{0.08f, 0.08f, 0.1f, 0.85f});
-        const std::pair<const char*, int> rows[] = {{"DAMAGE", entry.sheet.damage},
-                                                    {"FIRE RATE", entry.sheet.fireRate},
-                                                    {"MAGAZINE", entry.sheet.magazine},
-                                                    {"RANGE", entry.sheet.range}};
+        const MenuGuns::GunSheet bars = MenuGuns::Sheet(gun);
+        engine::Image& sheet = Picture("Specs" + MenuGuns::GunName(gun), parent, MenuArt::Plate(), kLeft,
+                                       {175.0f, -20.0f}, {300.0f, 250.0f}, Color{0.08f, 0.08f, 0.1f, 0.85f});
+        const std::pair<const char*, float> rows[] = {
+            {"DAMAGE", bars.damage}, {"FIRE RATE", bars.fireRate}, {"MAGAZINE", bars.magazine}, {"RANGE", bars.range}};
         float y = 80.0f;
         for (const auto& [name, value] : rows) {
-            Label(name, sheet.GetTransform(), name, 18.0f, kCenter, {0.0f, y + 14.0f}, {280.0f, 24.0f},
+            Label(name, sheet.GetTransform(), name, 18.0f, kCenter, {0.0f, y + 14.0f}, {260.0f, 24.0f},
                   engine::TextAnchor::MiddleLeft, MenuArt::Dim);
-            Picture("Track", sheet.GetTransform(), MenuArt::Bar(), kCenter, {0.0f, y - 10.0f}, {280.0f, 16.0f},
+            Picture("Track", sheet.GetTransform(), MenuArt::Bar(), kCenter, {0.0f, y - 10.0f}, {260.0f, 16.0f},
                     Color{0.25f, 0.25f, 0.28f, 1.0f});
             engine::Image& fill = Picture("Fill", sheet.GetTransform(), MenuArt::Bar(), kCenter, {0.0f, y - 10.0f},
-                                          {280.0f, 16.0f}, MenuArt::Blood);
+                                          {260.0f, 16.0f}, MenuArt::Blood);
             fill.SetFillMethod(engine::FillMethod::Horizontal);
-            fill.SetFillAmount(static_cast<float>(value) / 10.0f);
+            fill.SetFillAmount(value / 10.0f);
             y -= 55.0f;
         }
         sheet.GetGameObject().SetActive(gun == 0);
@@ -226,12 +224,12 @@ private:
                    engine::TextAnchor::MiddleCenter, MenuArt::Gold));
         for (int gun = 0; gun < MenuGuns::GunCount; ++gun) m_Menu->SpecsDetails.emplace_back(&SpecSheet(at, gun));
 
-        engine::Button& previous = PlateButton("PreviousGunButton", at, "", kCenter, {-300.0f, 0.0f}, {90.0f, 90.0f},
+        engine::Button& previous = PlateButton("PreviousGunButton", at, "", kCenter, {-260.0f, 0.0f}, {90.0f, 90.0f},
                                                kGrey, Call(&MenuController::PreviousWeapon));
         Picture("Arrow", previous.GetTransform(), MenuArt::Arrow(), kCenter, {0.0f, 0.0f}, {50.0f, 50.0f})
             .GetTransform()
             .SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
-        engine::Button& next = PlateButton("NextGunButton", at, "", kCenter, {300.0f, 0.0f}, {90.0f, 90.0f}, kGrey,
+        engine::Button& next = PlateButton("NextGunButton", at, "", kCenter, {260.0f, 0.0f}, {90.0f, 90.0f}, kGrey,
                                            Call(&MenuController::NextWeapon));
         Picture("Arrow", next.GetTransform(), MenuArt::Arrow(), kCenter, {0.0f, 0.0f}, {50.0f, 50.0f});
 
@@ -274,12 +272,12 @@ private:
         equipped.GetGameObject().SetActive(false);
         m_Menu->EquipLabel = Held(equipped.GetGameObject());
 
-        engine::Button& previous = PlateButton("PreviousSkinButton", at, "", kCenter, {-300.0f, 0.0f},
+        engine::Button& previous = PlateButton("PreviousSkinButton", at, "", kCenter, {-260.0f, 0.0f},
                                                {90.0f, 90.0f}, kGrey, Call(&MenuController::PrevSkin));
         Picture("Arrow", previous.GetTransform(), MenuArt::Arrow(), kCenter, {0.0f, 0.0f}, {50.0f, 50.0f})
             .GetTransform()
             .SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
-        engine::Button& next = PlateButton("NextSkinButton", at, "", kCenter, {300.0f, 0.0f}, {90.0f, 90.0f}, kGrey,
+        engine::Button& next = PlateButton("NextSkinButton", at, "", kCenter, {260.0f, 0.0f}, {90.0f, 90.0f}, kGrey,
                                            Call(&MenuController::NextSkin));
         Picture("Arrow", next.GetTransform(), MenuArt::Arrow(), kCenter, {0.0f, 0.0f}, {50.0f, 50.0f});
         m_Menu->PrevSkinBtn = Held(previous.GetGameObject());

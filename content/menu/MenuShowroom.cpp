@@ -18,7 +18,7 @@ namespace {
 using engine::Vector3;
 
 // The gun rests this high over the floor, above the stand's top.
-constexpr float kGunHeight = 1.4f;
+constexpr float kGunHeight = 1.32f;
 constexpr float kStandHeight = 0.9f;
 
 std::shared_ptr<engine::Material> Plain(const char* name, engine::Color color) {
@@ -63,13 +63,6 @@ void BuildRoom() {
           Plain("StandRim", {0.85f, 0.6f, 0.15f, 1.0f}));
 }
 
-// Every gun shows at about the same length on the stand, whatever its size.
-float DisplayScale(int gun) {
-    const MenuGuns::GunShape& s = MenuGuns::Guns()[static_cast<std::size_t>(gun)].shape;
-    const float length = s.bodyLength + s.barrelLength + (s.stock ? 0.24f : 0.0f);
-    return std::min(1.1f / length, 3.0f);
-}
-
 }  // namespace
 
 Showroom BuildShowroom() {
@@ -83,32 +76,27 @@ Showroom BuildShowroom() {
     room.skinSelectOption = &engine::GameObject::Create("SkinSelectOption", &table.GetTransform());
     for (int gun = 0; gun < MenuGuns::GunCount; ++gun) {
         const MenuGuns::GunEntry& entry = MenuGuns::Guns()[static_cast<std::size_t>(gun)];
+        const std::string& name = MenuGuns::GunName(gun);
         engine::GameObject& model =
-            engine::GameObject::Create(std::string("Gun") + entry.name, &room.gunSelectOption->GetTransform());
-        model.GetTransform().SetLocalScale(Vector3::One() * DisplayScale(gun));
-        engine::GameObject& body = MenuGuns::BuildModel(gun, model.GetTransform(), MenuGuns::SkinMaterial(0));
-        auto& specs = model.AddComponent<GunSpecifications>();
-        specs.Name = entry.name;
-        specs.firingMode = entry.fireMode;
-        specs.unlockRate = entry.price;
-        specs.GunMesh = engine::Handle<engine::MeshRenderer>(body.GetComponent<engine::MeshRenderer>());
+            engine::GameObject::Create("Gun" + name, &room.gunSelectOption->GetTransform());
+        engine::GameObject& body = MenuGuns::BuildModel(gun, 0, model.GetTransform());
+        model.AddComponent<GunSpecifications>(
+            name, entry.fireMode, entry.price,
+            engine::Handle<engine::MeshRenderer>(body.GetComponent<engine::MeshRenderer>()));
         model.SetActive(gun == 0);
         room.guns.push_back(&model);
 
-        engine::GameObject& skins =
-            engine::GameObject::Create(std::string("Skins") + entry.name, &room.skinSelectOption->GetTransform());
+        engine::GameObject& skins = engine::GameObject::Create("Skins" + name, &room.skinSelectOption->GetTransform());
         for (int skin = 0; skin < MenuGuns::SkinCount; ++skin) {
             const MenuGuns::SkinEntry& look = MenuGuns::Skins()[static_cast<std::size_t>(skin)];
             engine::GameObject& preview =
-                engine::GameObject::Create(std::string(entry.name) + "Skin" + std::to_string(skin),
-                                           &skins.GetTransform());
-            preview.GetTransform().SetLocalScale(Vector3::One() * DisplayScale(gun));
-            MenuGuns::BuildModel(gun, preview.GetTransform(), MenuGuns::SkinMaterial(skin));
+                engine::GameObject::Create(name + "Skin" + std::to_string(skin), &skins.GetTransform());
+            MenuGuns::BuildModel(gun, skin, preview.GetTransform());
             auto& manager = preview.AddComponent<SkinManager>();
             manager.skinName = look.name;
             manager.skinCost = look.cost;
             manager.BoughtWithGemOnly = look.gemsOnly;
-            manager.skinMaterial = MenuGuns::SkinMaterial(skin);
+            manager.skinMaterial = MenuGuns::SkinMaterial(gun, skin);
             preview.SetActive(skin == 0);
         }
         skins.SetActive(gun == 0);

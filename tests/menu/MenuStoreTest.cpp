@@ -5,6 +5,7 @@
 
 #include "MenuTestKit.h"
 #include "engine/log/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "menu/GunSpecifications.h"
 #include "menu/NotEnoughCurrencyHandler.h"
 #include "menu/SkinManager.h"
@@ -38,7 +39,7 @@ protected:
         while (Menu().SkinIndex() != skin) ASSERT_TRUE(Press("NextSkinButton"));
     }
 
-    int Price(int gun) { return Menu().Guns[gun]->GetComponent<GunSpecifications>()->unlockRate; }
+    int Price(int gun) { return Menu().Guns[gun]->GetComponent<GunSpecifications>()->unlockRate(); }
     SkinManager& Skin(int gun, int skin) {
         return *Menu().gunSkinObjects[gun]->GetTransform().Child(skin)->GetGameObject().GetComponent<SkinManager>();
     }
@@ -79,7 +80,7 @@ TEST_F(MenuStoreTest, BrowsingGunsWrapsAndSkinsStopAtTheEnds) {
     EXPECT_EQ(Menu().GunIndex(), 7) << "before gun 0 comes the last gun";
     EXPECT_TRUE(Menu().Guns[7]->ActiveSelf());
     EXPECT_FALSE(Menu().Guns[0]->ActiveSelf());
-    EXPECT_EQ(Menu().gunTitle->GetText(), Menu().Guns[7]->GetComponent<GunSpecifications>()->Name);
+    EXPECT_EQ(Menu().gunTitle->GetText(), Menu().Guns[7]->GetComponent<GunSpecifications>()->GunName());
     ASSERT_TRUE(Press("NextGunButton"));
     EXPECT_EQ(Menu().GunIndex(), 0) << "after the last gun comes gun 0";
     EXPECT_TRUE(Menu().SpecsDetails[0]->ActiveSelf());
@@ -157,7 +158,7 @@ TEST_F(MenuStoreTest, EquippedSkinsAndPurchasesAreSavedAndReadBackByTheNextLaunc
     EXPECT_FALSE(Skin(1, 0).Equipped());
     EXPECT_TRUE(Shown("EquippedLabel"));
     EXPECT_FALSE(Shown("EquipSkinButton"));
-    const auto* body = Menu().Guns[1]->GetComponent<GunSpecifications>()->GunMesh.Get();
+    const auto* body = Menu().Guns[1]->GetComponent<GunSpecifications>()->GunMesh();
     EXPECT_EQ(body->SharedMaterial(), Skin(1, 2).skinMaterial) << "the gun model wears the skin";
     const std::string coins = Document().UserCurrentCoins;
 
@@ -170,7 +171,7 @@ TEST_F(MenuStoreTest, EquippedSkinsAndPurchasesAreSavedAndReadBackByTheNextLaunc
     EXPECT_EQ(Document().gunInfo[1].currentSkinEquipped, 2);
     EXPECT_TRUE(Skin(1, 2).Unlocked()) << "the menu applied the stored skins at start";
     EXPECT_TRUE(Skin(1, 2).Equipped());
-    EXPECT_EQ(Menu().Guns[1]->GetComponent<GunSpecifications>()->GunMesh->SharedMaterial(), Skin(1, 2).skinMaterial);
+    EXPECT_EQ(Menu().Guns[1]->GetComponent<GunSpecifications>()->GunMesh()->SharedMaterial(), Skin(1, 2).skinMaterial);
     EXPECT_EQ(Menu().CoinsTxt[0]->GetText(), coins);
 }
 
