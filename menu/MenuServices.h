@@ -24,8 +24,8 @@ void ShowInterstitial();
 void ShowFallbackInterstitial();
 void CancelPendingConsentForm();
 bool IsAnyRewardedReady();
-// Shows a rewarded advert that pays `listener` (a component that implements it).
-void ShowRewarded(IRewardListener& listener);
+// Shows a rewarded advert that pays `listener` (a component that is an IRewardListener).
+void ShowRewarded(engine::Component& listener);
 void LogStoreEvent(const std::string& name, const std::string& parameter, const std::string& value);
 void LogDailyRewardEvent(const std::string& first, const std::string& second);
 

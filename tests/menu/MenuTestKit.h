@@ -58,7 +58,11 @@ protected:
         m_Runtime->Scenes().Register(Content::MenuScene());
         // Chapter 0's scene stands in for every chapter; chapters 1..3 have none.
         m_Runtime->Scenes().Register({2, "chapter0", [] { engine::GameObject::Create(ChapterMarker); }});
+        InstallServices();
     }
+
+    // A fixture that needs the device services installs them here.
+    virtual void InstallServices() {}
 
     void Restart() {
         SaveFileStore::Reset();
