@@ -20,6 +20,7 @@
 #include "core/look/MouseLook.h"
 #include "core/look/RootHeightHandler.h"
 #include "core/movement/PlayerMovement.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
 
 namespace Kestrel::Content {
@@ -38,7 +39,7 @@ struct PlayerRigSettings {
         float Radius = 0.35f;
         float SlopeLimit = 45.0f;
         float StepOffset = 0.3f;
-        float SkinWidth = 0.08f;
+        float SkinWidth = engine::CharacterController::DefaultSkinWidth;
         // Of the view root above the feet while standing.
         float EyeHeight = 1.6f;
         float HeadRadius = 0.12f;

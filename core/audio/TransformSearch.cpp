@@ -4,10 +4,10 @@
 
 namespace Kestrel {
 
-engine::Transform* TransformSearch::FindDeepChild(const engine::Transform& root, std::string_view name) {
+engine::Transform* TransformSearch::FindDirectChildrenFirst(const engine::Transform& root, std::string_view name) {
     if (engine::Transform* direct = root.Find(name)) return direct;
     for (engine::Transform* child : root.Children()) {
-        if (engine::Transform* found = FindDeepChild(*child, name)) return found;
+        if (engine::Transform* found = FindDirectChildrenFirst(*child, name)) return found;
     }
     return nullptr;
 }

@@ -36,11 +36,8 @@ void PlayerDeath::SetHead(engine::Handle<engine::Collider> collider, engine::Han
 }
 
 void PlayerDeath::Awake() {
-    Kestrel::Player* player = Player();
+    Kestrel::Player* player = PlayerOrDisable("Player death");
     if (player == nullptr) {
-        engine::Log::Error("Player death on '{}' found no player on the object or above it; disabled",
-                           GetGameObject().Name());
-        SetEnabled(false);
         return;
     }
     player->Health.AddChangeListener(Callback<float>::Bind(this, &PlayerDeath::OnHealthChanged));

@@ -4,6 +4,8 @@
 // Player names the accessor there.)
 #pragma once
 
+#include <string_view>
+
 #include "core/entity/EntityComponent.h"
 
 namespace Kestrel {
@@ -16,6 +18,10 @@ public:
     Kestrel::Player* Player() const;
 
 protected:
+    // The Player; without one, logs "<what> on '<object>' found no player on
+    // the object or above it; disabled" and disables this component.
+    Kestrel::Player* PlayerOrDisable(std::string_view what);
+
     PlayerComponent() = default;
 
 private:

@@ -11,11 +11,8 @@
 namespace Kestrel {
 
 void PlayerFootsteps::Start() {
-    Kestrel::Player* player = Player();
+    Kestrel::Player* player = PlayerOrDisable("Player footsteps");
     if (player == nullptr) {
-        engine::Log::Error("Player footsteps on '{}' found no player on the object or above it; disabled",
-                           GetGameObject().Name());
-        SetEnabled(false);
         return;
     }
     player->MoveCycleEnded.AddListener(Callback<>::Bind(this, &PlayerFootsteps::OnStep));

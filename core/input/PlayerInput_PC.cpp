@@ -87,10 +87,7 @@ void PlayerInput_PC::DropItem() {
 }
 
 void PlayerInput_PC::Start() {
-    if (Player() != nullptr) return;
-    engine::Log::Error("Player input on '{}' found no player on the object or above it; disabled",
-                       GetGameObject().Name());
-    SetEnabled(false);
+    PlayerOrDisable("Player input");
 }
 
 void PlayerInput_PC::Update() {

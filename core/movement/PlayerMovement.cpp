@@ -17,7 +17,8 @@ namespace {
 
 // The ground snap at creation: from a metre above the feet, at most this far down.
 constexpr float kSnapRayLength = 3.0f;
-constexpr float kSnapLift = 0.08f;
+// The snap leaves the body a skin width above the ground, where the controller keeps it.
+constexpr float kSnapLift = engine::CharacterController::DefaultSkinWidth;
 // How fast the current step length eases toward the state's, metres per second.
 constexpr float kStepLengthEaseRate = 0.6f;
 // Per second: the decay of the slide velocity once the body stops sliding.
@@ -73,11 +74,8 @@ void PlayerMovement::SnapToGround() {
 
 void PlayerMovement::Start() {
     if (!m_Ready) return;
-    Kestrel::Player* player = Player();
+    Kestrel::Player* player = PlayerOrDisable("Player movement");
     if (player == nullptr) {
-        engine::Log::Error("Player movement on '{}' found no player on the object or above it; disabled",
-                           GetGameObject().Name());
-        SetEnabled(false);
         return;
     }
     player->IsGrounded.AddChangeListener(Callback<bool>::Bind(this, &PlayerMovement::OnGroundedChanged));

@@ -306,7 +306,7 @@ void Animator::Bind() {
         }
     }
     for (Binding& binding : bindings) {
-        Transform* target = binding.path.empty() ? &GetTransform() : GetTransform().FindDeep(binding.path);
+        Transform* target = binding.path.empty() ? &GetTransform() : GetTransform().FindDepthFirst(binding.path);
         if (target == nullptr) {
             Warn(binding.path, "no transform for animated path");
             continue;

@@ -165,10 +165,10 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
-Transform* Transform::FindDeep(std::string_view name) const {
+Transform* Transform::FindDepthFirst(std::string_view name) const {
     for (Transform* child : m_Children) {
         if (child->Name() == name) return child;
-        if (Transform* found = child->FindDeep(name)) return found;
+        if (Transform* found = child->FindDepthFirst(name)) return found;
     }
     return nullptr;
 }

@@ -73,8 +73,8 @@ public:
     void SetSiblingIndex(int index);
     // Direct child by name (inactive included).
     Transform* Find(std::string_view name) const;
-    // Depth-first in hierarchy order over all descendants (inactive included).
-    Transform* FindDeep(std::string_view name) const;
+    // Each child, then its subtree, in hierarchy order (inactive included).
+    Transform* FindDepthFirst(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;  // true for itself as well
 
 private:

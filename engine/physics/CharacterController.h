@@ -22,6 +22,9 @@ namespace engine {
 
 class CharacterController final : public Collider {
 public:
+    // How far the capsule stays off every surface unless set otherwise.
+    static constexpr float DefaultSkinWidth = 0.08f;
+
     CharacterController();
     ~CharacterController() override;
 
@@ -78,7 +81,7 @@ private:
     Vector3 m_Center;
     float m_SlopeLimit = 45.0f;
     float m_StepOffset = 0.3f;
-    float m_SkinWidth = 0.08f;
+    float m_SkinWidth = DefaultSkinWidth;
     float m_MinMoveDistance = 0.001f;
 
     CollisionFlags m_Flags = CollisionFlags::None;

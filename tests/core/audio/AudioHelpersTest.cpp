@@ -61,11 +61,11 @@ TEST(TransformSearchTest, PrefersADirectChildThenSearchesDepthFirst) {
     laterFoot.SetActive(false);
 
     // The direct child wins over the deeper one met first.
-    EXPECT_EQ(TransformSearch::FindDeepChild(root.GetTransform(), "Foot"), &laterFoot.GetTransform());
-    EXPECT_EQ(TransformSearch::FindDeepChild(root.GetTransform(), "Muzzle"), &deepMuzzle.GetTransform());
-    EXPECT_EQ(TransformSearch::FindDeepChild(leg.GetTransform(), "Foot"), &foot.GetTransform());
-    EXPECT_EQ(TransformSearch::FindDeepChild(root.GetTransform(), "Root"), nullptr);
-    EXPECT_EQ(TransformSearch::FindDeepChild(root.GetTransform(), "Tail"), nullptr);
+    EXPECT_EQ(TransformSearch::FindDirectChildrenFirst(root.GetTransform(), "Foot"), &laterFoot.GetTransform());
+    EXPECT_EQ(TransformSearch::FindDirectChildrenFirst(root.GetTransform(), "Muzzle"), &deepMuzzle.GetTransform());
+    EXPECT_EQ(TransformSearch::FindDirectChildrenFirst(leg.GetTransform(), "Foot"), &foot.GetTransform());
+    EXPECT_EQ(TransformSearch::FindDirectChildrenFirst(root.GetTransform(), "Root"), nullptr);
+    EXPECT_EQ(TransformSearch::FindDirectChildrenFirst(root.GetTransform(), "Tail"), nullptr);
 }
 
 TEST(VectorUtilsTest, ZeroNaNClearsOnlyNotANumber) {

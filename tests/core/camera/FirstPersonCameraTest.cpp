@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace Kestrel {
 namespace {
@@ -23,9 +24,7 @@ using engine::Vector3;
 constexpr float kStep = engine::Time::FixedDeltaTime;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* why = "") {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << why;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << why;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << why;
+    EXPECT_TRUE(engine::mathtest::VectorNear(actual, expected, 1e-4f)) << why;
 }
 
 FirstPersonCamera::Settings TestSettings() {

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "tests/core/lists/ScriptedRandom.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace Kestrel {
 namespace {
@@ -16,9 +17,7 @@ using engine::Vector3;
 using Mode = TransformSpring::UpdateMode;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* why = "") {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << why;
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << why;
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f) << why;
+    EXPECT_TRUE(engine::mathtest::VectorNear(actual, expected, 1e-5f)) << why;
 }
 
 // A spring on a fresh transform, free of stiffness and damping unless a test

@@ -2,15 +2,14 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace {
 
 using namespace engine;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    EXPECT_TRUE(mathtest::VectorNear(actual, expected, tolerance));
 }
 
 struct TransformFixture : ::testing::Test {
@@ -61,7 +60,7 @@ TEST_F(TransformFixture, FindLooksAtChildrenAndFindDeepWalksDepthFirst) {
     Transform& grand = GameObject::Create("Target", &child).GetTransform();
     Transform& later = GameObject::Create("Target", &parent).GetTransform();
     EXPECT_EQ(parent.Find("Target"), &later);
-    EXPECT_EQ(parent.FindDeep("Target"), &grand) << "the first child's subtree comes first";
+    EXPECT_EQ(parent.FindDepthFirst("Target"), &grand) << "the first child's subtree comes first";
     EXPECT_EQ(parent.Find("Missing"), nullptr);
     EXPECT_TRUE(grand.IsChildOf(parent));
     EXPECT_FALSE(parent.IsChildOf(grand));
