@@ -19,8 +19,10 @@ engine::ControlBindingTable KeyBindings() {
         {KeyCode::Q, -1, {"Switch"}},
         {KeyCode::G, -1, {"Drop"}},
         {KeyCode::F, -1, {"Arms"}},
-        // Nothing in the game has a pause control yet; Escape also frees the
-        // locked mouse (the window's own setting), which is all it does today.
+        // Held to keep the wheel open; the interface also reads Tab itself.
+        {KeyCode::Tab, -1, {"ItemWheel"}},
+        {KeyCode::I, -1, {"Inventory"}},
+        // Escape also frees the locked mouse (the window's own setting).
         {KeyCode::Escape, -1, {"Pause", "Resume"}},
     };
 }

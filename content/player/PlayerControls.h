@@ -1,9 +1,11 @@
 // The on-screen controls of a level: a screen canvas with the look area over
 // the right half of the screen and one button per operation of the player
 // input ("Shoot", "Aim", "Crouch", "Jump", "Reload", "Arms", "Switch",
-// "Interact", "Drop"). The buttons carry the names the player input looks
-// them up by, which are also the names scripted input presses. The canvas is
-// a root object of its own, beside the player rig.
+// "Interact", "Drop") and the item wheel and inventory buttons, each a round
+// face with a generated icon that darkens and shrinks while pressed. The
+// buttons carry the names the player input looks them up by, which are also
+// the names scripted input presses. The canvas is a root object of its own,
+// beside the player rig.
 #pragma once
 
 #include "engine/scene/Template.h"

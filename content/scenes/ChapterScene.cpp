@@ -11,6 +11,7 @@
 #include "content/level/ChapterProps.h"
 #include "content/level/LevelInterface.h"
 #include "content/player/PlayerControls.h"
+#include "content/ui/HudCanvas.h"
 #include "content/player/PlayerRig.h"
 #include "content/props/Block.h"
 #include "content/surfaces/SurfaceAssets.h"
@@ -20,6 +21,7 @@
 #include "core/entity/Player.h"
 #include "core/pooling/PoolingManager.h"
 #include "core/scene/GameManager.h"
+#include "ui/UIManager.h"
 #include "core/scene/WorldManager.h"
 #include "core/surfaces/SurfaceManager.h"
 #include "engine/audio/AudioSource.h"
@@ -249,6 +251,16 @@ void SetSky(engine::GameObject& player, const Theme& theme) {
     if (auto* camera = player.GetComponentInChildren<engine::Camera>(true)) camera->SetBackgroundColor(theme.sky);
 }
 
+// The in-game interface without the pause menu and hints: the level's own
+// interface brings its pause flow and tutorial.
+UserInterface::UIManager& BuildChapterHud() {
+    HudOptions options;
+    options.PauseMenu = false;
+    options.Tutorial = false;
+    options.DemoInstructions = false;
+    return BuildHud(options);
+}
+
 }  // namespace
 
 LevelTuning TuningOfLevel(int level) {
@@ -280,6 +292,7 @@ engine::GameObject& BuildChapter(int chapter) {
 
     auto& manager = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     manager.myPlayer = engine::Handle<Player>(player.GetComponent<Player>());
+    manager.GameplayUI = &BuildChapterHud();
     SurfaceBurstSettings blood;
     blood.Color = {0.45f, 0.05f, 0.02f, 1.0f};
     blood.Count = 10;

@@ -11,6 +11,9 @@
 #include "content/props/TargetDummy.h"
 #include "content/props/Trapdoor.h"
 #include "content/surfaces/SurfaceAssets.h"
+#include "content/ui/ControlLink.h"
+#include "content/ui/HudCanvas.h"
+#include "content/ui/HudSprites.h"
 #include "content/surfaces/SurfaceBurst.h"
 #include "core/audio/AudioUtils.h"
 #include "core/entity/Player.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UIManager.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -137,29 +141,30 @@ void BuildSpawnPoints() {
     points.AddComponent<PlayerSpawnPoints>(settings);
 }
 
-// The sandbox's own control, apart from the player's: a button that opens the trapdoor.
+// The sandbox's own control, apart from the player's and out of their way:
+// a small button beside the vitals in the top left that opens the trapdoor.
 void BuildSandboxControls(Trapdoor& trapdoor) {
     engine::GameObject& root = engine::GameObject::Create("SandboxControls");
     auto& canvas =
         root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay, kSandboxControlsSortOrder);
-    canvas.SetReferenceResolution({1280.0f, 720.0f});
+    canvas.SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
 
     engine::GameObject& button = engine::GameObject::Create("TrapdoorButton", &root.GetTransform());
-    button.AddComponent<engine::RectTransform>().Place({0.0f, 1.0f}, {140.0f, -60.0f}, {220.0f, 70.0f});
-    button.AddComponent<engine::Image>().SetColor({0.6f, 0.35f, 0.1f, 0.6f});
+    button.AddComponent<engine::RectTransform>().Place({0.0f, 1.0f}, {420.0f, -50.0f}, {64.0f, 64.0f});
+    auto& face = button.AddComponent<engine::Image>(HudSprites::ButtonFace());
+    face.SetColor({0.75f, 0.45f, 0.15f, 0.55f});
     button.AddComponent<engine::OnScreenButton>(TrapdoorControlName).Clicked().AddListener(trapdoor, &Trapdoor::Open);
+    AddPressedLook(button, face);
 
-    engine::GameObject& label = engine::GameObject::Create("Label", &button.GetTransform());
-    auto& rect = label.AddComponent<engine::RectTransform>();
-    rect.Stretch();
-    auto& text = label.AddComponent<engine::Text>("TRAPDOOR", 22.0f);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
+    engine::GameObject& icon = engine::GameObject::Create("Icon", &button.GetTransform());
+    icon.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+    icon.AddComponent<engine::Image>(HudSprites::ControlIcon(TrapdoorControlName)).SetRaycastTarget(false);
 }
 
-void BuildGameManager(engine::GameObject& playerRoot) {
+void BuildGameManager(engine::GameObject& playerRoot, UserInterface::UIManager& hud) {
     auto& manager = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     manager.myPlayer = engine::Handle<Player>(playerRoot.GetComponent<Player>());
+    manager.GameplayUI = &hud;
     SurfaceBurstSettings blood;
     blood.Color = {0.55f, 0.02f, 0.02f, 1.0f};
     blood.Count = 10;
@@ -192,7 +197,9 @@ engine::GameObject& BuildSandbox(const SandboxOptions& options) {
     items.GetTransform().SetPosition(Layout::TrapdoorSpot);
     AddSandboxItems(items.GetTransform());
 
-    BuildGameManager(player);
+    // Built before the game manager, which binds the player to it as it is enabled.
+    UserInterface::UIManager& hud = BuildHud();
+    BuildGameManager(player, hud);
     return player;
 }
 

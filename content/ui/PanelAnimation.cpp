@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/math/AnimationCurve.h"
 #include "ui/AnimatorParameters.h"
 
@@ -90,6 +93,12 @@ engine::AnimatorControllerRef PromptAnimatorController() {
         controller->AddTransition(from, Parameters::Hide).When(Parameters::Show, AnimatorConditionMode::IfNot);
     }
     return controller;
+}
+
+ScaleFade::ScaleFade(engine::CanvasGroup& group) : m_Group(&group) {}
+
+void ScaleFade::LateUpdate() {
+    if (engine::CanvasGroup* group = m_Group.Get()) group->SetAlpha(engine::Mathf::Clamp01(GetTransform().LocalScale().x));
 }
 
 }  // namespace Kestrel::Content

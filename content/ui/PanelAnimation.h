@@ -6,6 +6,12 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace Kestrel::Content {
 
@@ -17,5 +23,19 @@ inline constexpr float PanelPulseSeconds = 0.12f;
 engine::AnimatorControllerRef PanelAnimatorController();
 // Bool "Show", triggers "Shot" and "FireModeChanged".
 engine::AnimatorControllerRef PromptAnimatorController();
+
+// Texts draw at their own size whatever the scale, so a panel shrunk to
+// nothing still fades its whole group out: the group's alpha follows the
+// animated scale (after the animation has posed it).
+class ScaleFade final : public engine::Behaviour {
+public:
+    explicit ScaleFade(engine::CanvasGroup& group);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    engine::Handle<engine::CanvasGroup> m_Group;
+};
 
 }  // namespace Kestrel::Content

@@ -6,6 +6,9 @@
 #include "content/player/EquipmentRig.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SceneRegistry.h"
+#include "content/ui/HudCanvas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/render/RenderWorld.h"
@@ -34,8 +37,8 @@ protected:
             engine::Runtime::Batch batch(runtime);
             Kestrel::Content::BuildSandbox(options);
         }
-        // Long enough for the player to settle on the trapdoor and the interface to bind.
-        runtime.AdvanceSeconds(0.5f, FrameTime);
+        // Long enough for the player to settle and for the level's opening fade from black to end.
+        runtime.AdvanceSeconds(3.5f, FrameTime);
     }
 
     // Hides every renderer whose bounds hold the point, draws, and shows them again.
@@ -121,6 +124,35 @@ TEST_F(SandboxScreenshotTest, TheHeldGunIsDrawnInItsCorner) {
     // Captures count rows from the bottom too: the bottom-right quarter.
     const engine::Rect corner{shot.width * 0.5f, 0.0f, shot.width * 0.5f, shot.height * 0.5f};
     EXPECT_GT(Differing(shot, bare, corner), 200) << "the gun's pixels change when it is hidden";
+}
+
+TEST_F(SandboxScreenshotTest, TheCrosshairSitsAtTheCentreAndTheBarsInTheirCorner) {
+    engine::GameObject* hud = engine::GameObject::Find(Kestrel::Content::HudName);
+    ASSERT_NE(hud, nullptr);
+    auto* canvas = hud->GetComponent<engine::Canvas>();
+    const engine::FrameCapture shot = DrawFrame();
+    canvas->SetEnabled(false);
+    const engine::FrameCapture bare = DrawFrame();
+    canvas->SetEnabled(true);
+
+    // The crosshair's arms stand about 42 units out from the centre, on the canvas scale.
+    const Vector2 centre{shot.width * 0.5f, shot.height * 0.5f};
+    const float unit = canvas->ScaleFactor();
+    int arms = 0;
+    for (const Vector2 arm : {Vector2{42.0f, 0.0f}, Vector2{-42.0f, 0.0f}, Vector2{0.0f, 42.0f}, Vector2{0.0f, -42.0f}}) {
+        arms += Differing(shot, bare, Around(centre + arm * unit, 10.0f * unit)) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(arms, 4) << "the four arms of the crosshair about the centre";
+    EXPECT_EQ(Differing(shot, bare, Around(centre, 4.0f)), 0) << "the very centre stays clear";
+
+    for (const char* bar : {"HealthBar", "StaminaBar"}) {
+        engine::Transform* found = hud->GetTransform().FindDeep(bar);
+        ASSERT_NE(found, nullptr) << bar;
+        const engine::Rect rect = found->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_LT(rect.x, shot.width * 0.3f) << bar << " on the left";
+        EXPECT_GT(rect.y, shot.height * 0.8f) << bar << " at the top";
+        EXPECT_GT(Differing(shot, bare, rect), static_cast<int>(rect.width * rect.height * 0.5f)) << bar;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/inventory/ItemContainer.h"
+#include "items/model/ItemPropertyNames.h"
 #include "tests/ui/HudTestKit.h"
 #include "ui/Panel.h"
 #include "ui/wheel/ItemWheel.h"
@@ -124,6 +125,8 @@ TEST_F(ItemWheelTest, ClosingEquipsThePointedItemAndAnEmptySlotEquipsNone) {
     Container().Slot(2)->SetItem(rifle);
     ASSERT_EQ(m_Equipped.size(), 1u) << "an item landing in a wheel slot is equipped at once";
     EXPECT_EQ(m_Wheel->EquippedSlot(), 2);
+    rifle->GetProperty(ItemPropertyNames::Magazine)->SetValue(ItemProperty::Float(29.0f));
+    EXPECT_EQ(m_Equipped.size(), 1u) << "a change of the item's own values is no new item";
     m_Equipped.clear();
 
     Hold(true);

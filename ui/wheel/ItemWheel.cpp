@@ -58,6 +58,7 @@ void ItemWheel::OnPlayerBound() {
         for (int i = 0; i < bound; ++i) {
             if (UI_WheelSlot* view = View(i)) view->BindItemSlot(*m_Container->Slot(i), m_Container);
         }
+        for (int i = 0; i < m_Container->SlotCount(); ++i) m_SlotItems.push_back(m_Container->Slot(i)->Item().get());
     }
     if (UIManager* manager = GetManager()) {
         manager->ItemWheel.SetStartTryer(TryerDelegate::Bind(this, &ItemWheel::TryOpen));
@@ -205,9 +206,11 @@ void ItemWheel::ShowSlotInfo(UI_WheelSlot& view) {
 }
 
 void ItemWheel::OnContainerSlotChanged(ItemSlot& slot) {
-    if (!slot.HasItem()) return;
     const int index = IndexOfSlot(slot);
-    if (View(index) == nullptr) return;
+    if (index < 0 || index >= static_cast<int>(m_SlotItems.size())) return;
+    const SaveableItem* before = m_SlotItems[static_cast<size_t>(index)];
+    m_SlotItems[static_cast<size_t>(index)] = slot.Item().get();
+    if (!slot.HasItem() || slot.Item().get() == before || View(index) == nullptr) return;
     HighlightSlot(index);
     EquipSlot(index);
 }

@@ -21,6 +21,7 @@ class Text;
 namespace Kestrel {
 class ItemContainer;
 class ItemSlot;
+class SaveableItem;
 }  // namespace Kestrel
 
 namespace Kestrel::UserInterface {
@@ -90,6 +91,10 @@ private:
     std::vector<engine::Handle<UI_WheelSlot>> m_WheelSlots;
     // View i is bound to slot i of the container, which the inventory keeps alive.
     std::shared_ptr<const ItemContainer> m_Container;
+    // The item each slot held when last seen: a slot also reports the changes
+    // of its item's own values (every shot changes the magazine), and only a
+    // newly arrived item is to be equipped.
+    std::vector<const SaveableItem*> m_SlotItems;
     int m_HighlightedSlot = -1;
     int m_EquippedSlot = -1;
     engine::Vector2 m_PointerDirection;
