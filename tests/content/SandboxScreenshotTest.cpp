@@ -37,8 +37,8 @@ protected:
             engine::Runtime::Batch batch(runtime);
             Kestrel::Content::BuildSandbox(options);
         }
-        // Long enough for the player to settle and for the level's opening fade from black to end.
-        runtime.AdvanceSeconds(3.5f, FrameTime);
+        // Long enough for the player to settle on the trapdoor and the interface to bind.
+        runtime.AdvanceSeconds(0.5f, FrameTime);
     }
 
     // Hides every renderer whose bounds hold the point, draws, and shows them again.
@@ -82,12 +82,17 @@ TEST_F(SandboxScreenshotTest, TheShotShowsTheFloorTheDummyAndTheInterface) {
     ASSERT_EQ(written.width, shot.width);
     EXPECT_EQ(written.rgba, shot.rgba) << "the file holds the frame";
 
+    // The world under the interface, which still fades in from black now.
+    auto* hud = engine::GameObject::Find(Kestrel::Content::HudName)->GetComponent<engine::Canvas>();
+    hud->SetEnabled(false);
+    const engine::FrameCapture world = DrawFrame();
     // The dummy's chest, and open floor between the player and the dummy.
     const Vector3 dummy = Kestrel::Content::SandboxLayout::DummySpot + Vector3{0.0f, 1.2f, 0.0f};
     const Vector3 floor{0.5f, 0.0f, -1.0f};
     ASSERT_GT(camera->WorldToScreenPoint(dummy).z, 0.0f) << "the dummy is ahead of the player's view";
-    EXPECT_GT(Differing(shot, DrawWithout(dummy), Around(ScreenPoint(*camera, dummy))), 10);
-    EXPECT_GT(Differing(shot, DrawWithout(floor + Vector3{0.0f, -0.01f, 0.0f}), Around(ScreenPoint(*camera, floor))), 10);
+    EXPECT_GT(Differing(world, DrawWithout(dummy), Around(ScreenPoint(*camera, dummy))), 10);
+    EXPECT_GT(Differing(world, DrawWithout(floor + Vector3{0.0f, -0.01f, 0.0f}), Around(ScreenPoint(*camera, floor))), 10);
+    hud->SetEnabled(true);
 
     engine::OnScreenControl* shoot = runtime.Module<engine::InputSystem>().FindControl("Shoot");
     ASSERT_NE(shoot, nullptr) << "the player's controls are on screen";
@@ -127,6 +132,8 @@ TEST_F(SandboxScreenshotTest, TheHeldGunIsDrawnInItsCorner) {
 }
 
 TEST_F(SandboxScreenshotTest, TheCrosshairSitsAtTheCentreAndTheBarsInTheirCorner) {
+    // Past the level's opening fade from black.
+    runtime.AdvanceSeconds(3.0f, FrameTime);
     engine::GameObject* hud = engine::GameObject::Find(Kestrel::Content::HudName);
     ASSERT_NE(hud, nullptr);
     auto* canvas = hud->GetComponent<engine::Canvas>();
