@@ -122,10 +122,14 @@ TEST_F(SandboxScreenshotTest, TheHeldGunIsDrawnInItsCorner) {
     EXPECT_GT(centre.x, size.x * 0.5f) << "right of the centre";
     EXPECT_LT(centre.y, size.y * 0.5f) << "below it (screen points count from the bottom)";
 
+    // Under the interface, which still fades in from black now.
+    auto* hud = engine::GameObject::Find(Kestrel::Content::HudName)->GetComponent<engine::Canvas>();
+    hud->SetEnabled(false);
     const engine::FrameCapture shot = DrawFrame();
     renderer->SetEnabled(false);
     const engine::FrameCapture bare = DrawFrame();
     renderer->SetEnabled(true);
+    hud->SetEnabled(true);
     // Captures count rows from the bottom too: the bottom-right quarter.
     const engine::Rect corner{shot.width * 0.5f, 0.0f, shot.width * 0.5f, shot.height * 0.5f};
     EXPECT_GT(Differing(shot, bare, corner), 200) << "the gun's pixels change when it is hidden";
