@@ -4,7 +4,7 @@
 // with this item's clips in place of the shared ones.
 #pragma once
 
-#include "core/audio/AnimationOverrideClips.h"
+#include "core/animation/AnimationOverrideClips.h"
 #include "engine/core/Component.h"
 
 namespace engine {

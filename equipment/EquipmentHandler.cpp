@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/AudioUtils.h"
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/camera/FirstPersonCamera.h"
 #include "core/entity/Player.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

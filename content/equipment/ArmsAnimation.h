@@ -6,7 +6,7 @@
 #pragma once
 
 #include "content/equipment/GunCatalog.h"
-#include "core/audio/AnimationOverrideClips.h"
+#include "core/animation/AnimationOverrideClips.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/math/Vector.h"
 

@@ -26,19 +26,8 @@ const TransformSpring::Data kDefaultRecoilSprings{{0.02f, 0.02f, 0.02f}, {0.3f, 
 
 // Damage of this size (as a negative delta) gives a unit hit kick.
 constexpr float kHitKickDamage = 80.0f;
-// Below these squared lengths a direction or an input counts as none.
+// Below this squared length a direction counts as none.
 constexpr float kNoDirectionSqrLength = 1e-10f;
-constexpr float kNoMoveInputSqrLength = 1e-10f;
-// The run bob needs the body to move at about 0.45 m/s.
-constexpr float kRunBobSqrSpeed = 0.2f;
-// The base layer fades toward zero by this fraction per second.
-constexpr float kBobBaseFadeRate = 0.02f;
-// The bob amplitudes are tuned in these units.
-constexpr float kBobPositionUnit = 0.00001f;
-constexpr float kBobRotationUnit = 0.001f;
-
-float Decrease(float value, float amount) { return std::max(0.0f, value - amount); }
-float Increase(float value, float amount) { return std::min(1.0f, value + amount); }
 
 }  // namespace
 
@@ -130,8 +119,7 @@ void FirstPersonCamera::OnTuningChanged() {
 }
 
 void FirstPersonCamera::SetAimHeadbob(std::optional<CameraHeadBob> headbob) {
-    m_AimHeadbob = std::move(headbob);
-    ++m_AimHeadbobGeneration;
+    m_HeadBob.SetAimHeadbob(std::move(headbob));
 }
 
 const TransformSpring& FirstPersonCamera::GetSpring(CameraSpring spring) const {
@@ -151,14 +139,12 @@ void FirstPersonCamera::FixedUpdate() {
 // ---- Force layer --------------------------------------------------------
 
 void FirstPersonCamera::AddPositionForce(engine::Vector3 force, int distribution) {
-    m_BobWeight = 0.0f;
-    m_HeadbobPausedUntil = engine::Time::Now() + HeadbobPauseAfterKick;
+    m_HeadBob.PauseUntil(engine::Time::Now() + HeadbobPauseAfterKick);
     Spring(CameraSpring::ForcePosition).AddForce(force, distribution);
 }
 
 void FirstPersonCamera::AddRotationForce(engine::Vector3 force, int distribution) {
-    m_BobWeight = 0.0f;
-    m_HeadbobPausedUntil = engine::Time::Now() + HeadbobPauseAfterKick;
+    m_HeadBob.PauseUntil(engine::Time::Now() + HeadbobPauseAfterKick);
     Spring(CameraSpring::ForceRotation).AddForce(force, distribution);
 }
 
@@ -241,93 +227,20 @@ void FirstPersonCamera::UpdateShakes() {
 
 // ---- Head bob -----------------------------------------------------------
 
-FirstPersonCamera::HeadbobChoice FirstPersonCamera::ChooseHeadbob() const {
-    const Kestrel::Player& player = *m_Player;
-    if (player.Run.Active() && player.Velocity.Get().SqrMagnitude() > kRunBobSqrSpeed) return {HeadbobKind::Run, 0};
-    if (player.Aim.Active()) return {HeadbobKind::Aim, m_AimHeadbobGeneration};
-    if (player.Crouch.Active()) return {HeadbobKind::Crouch, 0};
-    if (player.Walk.Active()) return {HeadbobKind::Walk, 0};
-    return {};
-}
-
-const CameraHeadBob* FirstPersonCamera::Resolve(HeadbobChoice choice) const {
-    const HeadbobsModule& bobs = m_Settings.Headbobs;
-    const std::optional<CameraHeadBob>* chosen = nullptr;
-    switch (choice.Kind) {
-        case HeadbobKind::None: return nullptr;
-        case HeadbobKind::Run: chosen = &bobs.RunHeadbob; break;
-        case HeadbobKind::Aim: chosen = &m_AimHeadbob; break;
-        case HeadbobKind::Crouch: chosen = &bobs.CrouchHeadbob; break;
-        case HeadbobKind::Walk: chosen = &bobs.WalkHeadbob; break;
-    }
-    return chosen->has_value() ? &**chosen : nullptr;
-}
-
-void FirstPersonCamera::RebaseBob() {
-    // What was visible stays visible and then fades, while the new bob fades in.
-    m_BobBasePosition = m_BobBasePosition * m_BobBaseWeight + m_BobPosition * m_BobWeight;
-    m_BobBaseRotation = m_BobBaseRotation * m_BobBaseWeight + m_BobRotation * m_BobWeight;
-    m_BobBaseWeight = 1.0f;
-    m_BobWeight = 0.0f;
-}
-
 void FirstPersonCamera::UpdateHeadbob(float deltaTime) {
     if (!m_Player) return;
-    const Kestrel::Player& player = *m_Player;
-    const HeadbobChoice previous = m_CurrentHeadbob;
-    const HeadbobChoice chosen = ChooseHeadbob();
-    // Only standing out of every movement style fades the current layer here;
-    // a style whose head bob is empty leaves the weight alone.
-    if (chosen.Kind == HeadbobKind::None) m_BobWeight = Decrease(m_BobWeight, deltaTime);
-    const CameraHeadBob* headbob = Resolve(chosen);
-    m_CurrentHeadbob = headbob != nullptr ? chosen : HeadbobChoice{};
-    if (previous.Kind != HeadbobKind::None && previous != m_CurrentHeadbob) RebaseBob();
-
-    const bool aiming = player.Aim.Active();
-    if (headbob != nullptr && (player.MoveInput.Get().SqrMagnitude() >= kNoMoveInputSqrLength || aiming)) {
-        m_BobWeight = Increase(m_BobWeight, deltaTime);
-    }
-    m_BobBaseWeight = Decrease(m_BobBaseWeight, deltaTime);
-    const float baseFade = engine::Mathf::Clamp01(deltaTime * kBobBaseFadeRate);
-    m_BobBasePosition = engine::Vector3::LerpUnclamped(m_BobBasePosition, engine::Vector3::Zero(), baseFade);
-    m_BobBaseRotation = engine::Vector3::LerpUnclamped(m_BobBaseRotation, engine::Vector3::Zero(), baseFade);
-
-    if (aiming && m_AimHeadbob) {
-        m_HeadbobPhase += m_AimHeadbob->HeadBobSpeed * deltaTime;
-    } else {
-        // Each step advances the phase by half a wave.
-        m_HeadbobPhase = player.MoveCycle.Get() * engine::Mathf::Pi + (m_StepSide ? engine::Mathf::Pi : 0.0f);
-    }
-    if (engine::Time::Now() < m_HeadbobPausedUntil) m_BobWeight = 0.0f;
-
-    if (headbob != nullptr) {
-        const float phase = m_HeadbobPhase;
-        const engine::Vector3 p = headbob->PosAmplitude * kBobPositionUnit;
-        const engine::Vector3 r = headbob->RotationAmplitude * kBobRotationUnit;
-        m_BobPosition = {-p.x * std::cos(phase), p.y * std::cos(2.0f * phase), p.z * std::cos(phase)};
-        m_BobRotation = {r.x * std::cos(2.0f * phase), r.y * std::cos(phase), r.z * std::cos(phase)};
-    } else {
-        const float fade = engine::Mathf::Clamp01(deltaTime);
-        m_BobPosition = engine::Vector3::LerpUnclamped(m_BobPosition, engine::Vector3::Zero(), fade);
-        m_BobRotation = engine::Vector3::LerpUnclamped(m_BobRotation, engine::Vector3::Zero(), fade);
-    }
-
-    Spring(CameraSpring::HeadbobPosition).AddForce(m_BobBasePosition * m_BobBaseWeight + m_BobPosition * m_BobWeight);
-    Spring(CameraSpring::HeadbobRotation).AddForce(m_BobBaseRotation * m_BobBaseWeight + m_BobRotation * m_BobWeight);
+    const HeadBob::Forces forces = m_HeadBob.Update(*m_Player, m_Settings.Headbobs, deltaTime, engine::Time::Now());
+    Spring(CameraSpring::HeadbobPosition).AddForce(forces.Position);
+    Spring(CameraSpring::HeadbobRotation).AddForce(forces.Rotation);
 }
 
 void FirstPersonCamera::OnMoveCycleChanged(float cycle) {
-    if (cycle == 0.0f) {
-        m_StepSide = false;
-    } else if (m_Player && m_Player->MoveCycle.GetPrevious() == 0.0f) {
-        // The player started moving.
-        RebaseBob();
-    }
+    m_HeadBob.OnMoveCycleChanged(cycle, m_Player ? m_Player->MoveCycle.GetPrevious() : cycle);
 }
 
-void FirstPersonCamera::OnMoveCycleEnded() { m_StepSide = !m_StepSide; }
+void FirstPersonCamera::OnMoveCycleEnded() { m_HeadBob.OnMoveCycleEnded(); }
 
-void FirstPersonCamera::OnAimStart() { m_HeadbobPhase = 0.0f; }
+void FirstPersonCamera::OnAimStart() { m_HeadBob.OnAimStart(); }
 
 // ---- Queries ------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include "core/camera/CameraHeadBob.h"
 #include "core/camera/CameraShake.h"
 #include "core/camera/CameraShakeSettings.h"
+#include "core/camera/HeadBob.h"
 #include "core/camera/ShakeEventData.h"
 #include "core/camera/SpringSettings.h"
 #include "core/springs/RecoilForce.h"
@@ -59,12 +60,7 @@ public:
         SpringSettings ForceSprings = SpringSettings::Default();
         SpringSettings HeadbobSprings = SpringSettings::Default();
     };
-    // A head bob left empty is no head bob: the bob fades out while it would apply.
-    struct HeadbobsModule {
-        std::optional<CameraHeadBob> WalkHeadbob = CameraHeadBob{};
-        std::optional<CameraHeadBob> CrouchHeadbob = CameraHeadBob{};
-        std::optional<CameraHeadBob> RunHeadbob = CameraHeadBob{};
-    };
+    using HeadbobsModule = HeadBobStyles;
     struct ShakesModule {
         TransformSpring::Data ShakeSpringSettings = TransformSpring::Data::Default();
         CameraShakeSettings ExplosionShake;
@@ -114,7 +110,7 @@ public:
     void OnTuningChanged();
 
     // Head bob while aiming; the equipment manager sets it from the wielded item.
-    const std::optional<CameraHeadBob>& AimHeadbob() const { return m_AimHeadbob; }
+    const std::optional<CameraHeadBob>& AimHeadbob() const { return m_HeadBob.AimHeadbob(); }
     void SetAimHeadbob(std::optional<CameraHeadBob> headbob);
 
     // Kick the force layer; a distribution below 2 acts at once. Each kick
@@ -137,10 +133,10 @@ public:
     // Read access for the view's users and for tests.
     const TransformSpring& GetSpring(CameraSpring spring) const;
     const std::vector<CameraShake>& ActiveShakes() const { return m_ActiveShakes; }
-    float BobWeight() const { return m_BobWeight; }
-    float BobBaseWeight() const { return m_BobBaseWeight; }
-    float HeadbobPhase() const { return m_HeadbobPhase; }
-    float HeadbobPausedUntil() const { return m_HeadbobPausedUntil; }
+    float BobWeight() const { return m_HeadBob.Weight(); }
+    float BobBaseWeight() const { return m_HeadBob.BaseWeight(); }
+    float HeadbobPhase() const { return m_HeadBob.Phase(); }
+    float HeadbobPausedUntil() const { return m_HeadBob.PausedUntil(); }
 
 protected:
     void Awake() override;
@@ -149,15 +145,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Which head bob applies; the aim head bob is told apart by the number of
-    // times it was set, since the equipment replaces it per item.
-    enum class HeadbobKind { None, Run, Aim, Crouch, Walk };
-    struct HeadbobChoice {
-        HeadbobKind Kind = HeadbobKind::None;
-        int AimGeneration = 0;
-        bool operator==(const HeadbobChoice&) const = default;
-    };
-
     static constexpr int SpringCount = 8;
 
     void CreateSprings();
@@ -165,10 +152,7 @@ private:
     void RemoveListeners();
     TransformSpring& Spring(CameraSpring spring) { return *m_SpringArray[static_cast<int>(spring)]; }
 
-    HeadbobChoice ChooseHeadbob() const;
-    const CameraHeadBob* Resolve(HeadbobChoice choice) const;
     void UpdateHeadbob(float deltaTime);
-    void RebaseBob();
     void UpdateShakes();
     engine::Vector3 ToCameraLocal(engine::Vector3 worldVector) const;
 
@@ -182,23 +166,12 @@ private:
     void OnShakeEvent(ShakeEventData data);
 
     Settings m_Settings;
-    std::optional<CameraHeadBob> m_AimHeadbob;
-    int m_AimHeadbobGeneration = 0;
     engine::Handle<engine::Camera> m_Camera;
     engine::Handle<Kestrel::Player> m_Player;
     std::array<std::unique_ptr<TransformSpring>, SpringCount> m_SpringArray;
     bool m_ListenersAdded = false;
 
-    HeadbobChoice m_CurrentHeadbob;
-    float m_HeadbobPhase = 0.0f;
-    engine::Vector3 m_BobBasePosition;
-    engine::Vector3 m_BobBaseRotation;
-    engine::Vector3 m_BobPosition;
-    engine::Vector3 m_BobRotation;
-    float m_BobBaseWeight = 0.0f;
-    float m_BobWeight = 0.0f;
-    float m_HeadbobPausedUntil = 0.0f;
-    bool m_StepSide = false;
+    HeadBob m_HeadBob;
     std::vector<CameraShake> m_ActiveShakes;
 };
 

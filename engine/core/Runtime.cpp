@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +14,13 @@ namespace engine {
 namespace {
 
 Runtime* g_Current = nullptr;
+
+// The type's name as written in the source, for messages.
+std::string ReadableName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
 
 }  // namespace
 
@@ -72,7 +81,7 @@ void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> mod
     if (m_Modules.count(type)) {
         // Colliders, bodies, sources and canvases keep pointers to their
         // module: a replacement would leave them on a dead one.
-        Log::Error("A {} module is already installed; the new one is refused", type.name());
+        Log::Error("A {} module is already installed; the new one is refused", ReadableName(type));
         return;
     }
     m_ModuleOrder.push_back(type);

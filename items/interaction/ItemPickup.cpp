@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/audio/ColorFormatter.h"
-#include "core/audio/MessageDisplayer.h"
+#include "core/messages/ColorFormatter.h"
+#include "core/messages/MessageDisplayer.h"
 #include "core/entity/Player.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/camera/ShakeManager.h"
 #include "core/entity/LivingEntity.h"
 #include "core/vitals/IDamageable.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/entity/LivingEntity.h"
 #include "core/vitals/ITarget.h"
 #include "engine/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/effects/Explosives.h"
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/entity/LivingEntity.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/audio/ColorFormatter.h"
+#include "core/messages/ColorFormatter.h"
 #include "core/audio/DelayedSound.h"
-#include "core/audio/Easer.h"
-#include "core/audio/TransformSearch.h"
-#include "core/audio/VectorUtils.h"
+#include "core/easing/Easer.h"
+#include "core/utilities/TransformSearch.h"
+#include "core/utilities/VectorUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "tests/core/lists/ScriptedRandom.h"

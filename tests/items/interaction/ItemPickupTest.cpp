@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/audio/MessageDisplayer.h"
+#include "core/messages/MessageDisplayer.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

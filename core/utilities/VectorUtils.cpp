@@ -1,4 +1,4 @@
-#include "core/audio/VectorUtils.h"
+#include "core/utilities/VectorUtils.h"
 
 #include <cmath>
 

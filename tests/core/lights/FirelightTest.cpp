@@ -1,4 +1,4 @@
-#include "core/audio/Firelight.h"
+#include "core/lights/Firelight.h"
 
 #include <gtest/gtest.h>
 

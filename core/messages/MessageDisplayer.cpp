@@ -1,4 +1,4 @@
-#include "core/audio/MessageDisplayer.h"
+#include "core/messages/MessageDisplayer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 
 #include <algorithm>
 #include <cmath>

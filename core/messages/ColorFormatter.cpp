@@ -1,4 +1,4 @@
-#include "core/audio/ColorFormatter.h"
+#include "core/messages/ColorFormatter.h"
 
 #include <fmt/format.h>
 

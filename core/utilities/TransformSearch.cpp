@@ -1,4 +1,4 @@
-#include "core/audio/TransformSearch.h"
+#include "core/utilities/TransformSearch.h"
 
 #include "engine/core/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "core/audio/Easer.h"
+#include "core/easing/Easer.h"
 
 #include "core/easing/EasingFunctions.h"
 #include "engine/math/Mathf.h"
