@@ -157,7 +157,7 @@ TEST_F(SandboxScreenshotTest, TheCrosshairSitsAtTheCentreAndTheBarsInTheirCorner
     EXPECT_EQ(Differing(shot, bare, Around(centre, 4.0f)), 0) << "the very centre stays clear";
 
     for (const char* bar : {"HealthBar", "StaminaBar"}) {
-        engine::Transform* found = hud->GetTransform().FindDeep(bar);
+        engine::Transform* found = hud->GetTransform().FindDepthFirst(bar);
         ASSERT_NE(found, nullptr) << bar;
         const engine::Rect rect = found->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_LT(rect.x, shot.width * 0.3f) << bar << " on the left";
