@@ -326,7 +326,8 @@ engine::TemplateRef InventorySlot() {
 }
 
 void BuildInventory(GameObject& root) {
-    GameObject& panel = Rect("InventoryPanel", root, kCentre, {0.0f, 20.0f}, {760.0f, 360.0f});
+    // Right of the left thumb's inventory and wheel buttons, so a tap there still closes it.
+    GameObject& panel = Rect("InventoryPanel", root, kCentre, {50.0f, 20.0f}, {700.0f, 360.0f});
     engine::Image& back = panel.AddComponent<engine::Image>(Sprites::White());
     back.SetColor(kPanelColor);
     UI::Panel& component = AddPanel(panel);
@@ -339,9 +340,9 @@ void BuildInventory(GameObject& root) {
                 {"AMMO", InventoryContainerNames::AmmoPouch, -180.0f},
                 {"HEALS", InventoryContainerNames::Heals, -270.0f}};
     for (const auto& row : rows) {
-        Label(Rect("RowTitle", panel, kTopLeft, {50.0f, row.y}, {80.0f, 24.0f}), row.title, 13.0f,
+        Label(Rect("RowTitle", panel, kTopLeft, {44.0f, row.y}, {70.0f, 24.0f}), row.title, 13.0f,
               engine::TextAnchor::MiddleLeft, kSoftWhite);
-        GameObject& slots = Rect(row.container, panel, kTopLeft, {420.0f, row.y}, {640.0f, 60.0f});
+        GameObject& slots = Rect(row.container, panel, kTopLeft, {400.0f, row.y}, {640.0f, 60.0f});
         auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
         grid.SetCellSize({58.0f, 58.0f});
         grid.SetSpacing({6.0f, 6.0f});

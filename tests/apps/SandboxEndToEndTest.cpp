@@ -41,6 +41,8 @@ TEST_F(SandboxEndToEnd, AJumpAndACrouchCostNothingAndTheFallOffTheLedgeHurts) {
     EXPECT_GT(player["health"].get<double>(), 0.0);
     EXPECT_EQ(player["grounded"], true) << "down on the ground again";
     EXPECT_EQ(player["dead"], false);
+    // What the player reads: the health bar shows the same loss.
+    EXPECT_NEAR(fell["hud"]["health"].get<double>(), player["health"].get<double>() / 100.0, 1e-4) << fell["hud"].dump();
 }
 
 // Looking at the ammunition on the table and pressing Interact takes it.
@@ -52,10 +54,19 @@ TEST_F(SandboxEndToEnd, InteractingWithTheAmmunitionInViewPutsItInThePouch) {
         return 0;
     };
     const nlohmann::json before = Run("");
-    const nlohmann::json after = Run("1.0 click Interact\n");
+    const nlohmann::json after = Run("1.0 click Interact\n3.0 click Shoot\n");
     ASSERT_TRUE(before.is_object());
     ASSERT_TRUE(after.is_object());
     EXPECT_GT(pistolAmmo(after), pistolAmmo(before)) << after["inventory"].dump();
+    // The prompt a player reads over the table, and the weapon panel after one shot.
+    const nlohmann::json& prompt = before["hud"]["interaction"];
+    ASSERT_TRUE(prompt.is_string()) << before["hud"].dump();
+    EXPECT_NE(prompt.get<std::string>().find("PISTOL AMMO"), std::string::npos) << prompt;
+    const nlohmann::json& weapon = after["hud"]["weapon"];
+    EXPECT_EQ(weapon["loaded"], 11) << weapon.dump();
+    EXPECT_EQ(weapon["bullets"], 12);
+    EXPECT_EQ(weapon["storage"], std::to_string(pistolAmmo(after)));
+    EXPECT_EQ(weapon["fire_mode"], "SEMI");
 }
 
 }  // namespace
