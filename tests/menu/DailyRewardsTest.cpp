@@ -153,6 +153,18 @@ TEST_F(DailyRewardsTest, TheReportShowsTheDailyRewardState) {
     EXPECT_EQ(report["menu"]["panel"], "main");
 }
 
+TEST_F(DailyRewardsTest, AnEmptyRewardListOffersNothingToClaim) {
+    SetLaunch(1, true);
+    OpenPastStart();
+    Rewards().rewards.clear();
+    engine::LogCapture log;
+    Rewards().CheckRewards();
+    EXPECT_EQ(Rewards().AvailableReward(), 0) << "day 1 of no list would be read past its end";
+    Rewards().ClaimPrize();
+    EXPECT_EQ(Document().UserCurrentCoins, "0");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "list is empty"), 1);
+}
+
 TEST(DateTimeTextTest, AStoredTimeReadsBackExactlyAndAnythingElseIsRefused) {
     using namespace std::chrono;
     const WallClock::TimePoint when = sys_days{year{2026} / 12 / 30} + hours{23} + minutes{59} + seconds{58} +
