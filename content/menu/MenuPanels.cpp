@@ -106,7 +106,7 @@ private:
 
     // Coins and gems at the top right of a panel.
     void CurrencyBar(engine::Transform& panel) {
-        engine::Image& bar = Picture("CurrencyBar", panel, MenuArt::Plate(), kTopRight, {-190.0f, -40.0f},
+        engine::Image& bar = Picture("CurrencyBar", panel, MenuArt::Plate(), kTopRight, {-190.0f, -110.0f},
                                      {340.0f, 56.0f}, Color{0.1f, 0.1f, 0.12f, 0.85f});
         engine::Transform& at = bar.GetTransform();
         Picture("CurrencyCoin", at, MenuArt::Coin(), kLeft, {30.0f, 0.0f}, {40.0f, 40.0f});
@@ -358,7 +358,7 @@ private:
     }
 
     void DailyRewardButton() {
-        engine::Button& button = PlateButton("DailyRewardButton", *m_Canvas, "", kTopLeft, {70.0f, -70.0f},
+        engine::Button& button = PlateButton("DailyRewardButton", *m_Canvas, "", kTopLeft, {70.0f, -140.0f},
                                              {100.0f, 100.0f}, kRed, Call(&MenuController::ShowDailyReward));
         Picture("Gift", button.GetTransform(), MenuArt::Gift(), kCenter, {0.0f, 8.0f}, {64.0f, 64.0f})
             .SetRaycastTarget(false);
@@ -404,16 +404,16 @@ private:
         // The reward panel over the strip once a day is claimed.
         engine::GameObject& rewardPanel = Screen("RewardPanel", window.GetTransform(), kShade, false);
         engine::Image& card = Picture("Card", rewardPanel.GetTransform(), MenuArt::Plate(), kCenter, {0.0f, 0.0f},
-                                      {520.0f, 420.0f}, Color{0.14f, 0.12f, 0.1f, 1.0f});
-        Picture("Glow", card.GetTransform(), MenuArt::Glow(), kCenter, {0.0f, 70.0f}, {240.0f, 240.0f})
+                                      {520.0f, 470.0f}, Color{0.14f, 0.12f, 0.1f, 1.0f});
+        Picture("Glow", card.GetTransform(), MenuArt::Glow(), kCenter, {0.0f, 110.0f}, {240.0f, 240.0f})
             .SetRaycastTarget(false);
-        engine::Image& icon = Picture("RewardIcon", card.GetTransform(), nullptr, kCenter, {0.0f, 70.0f},
+        engine::Image& icon = Picture("RewardIcon", card.GetTransform(), nullptr, kCenter, {0.0f, 110.0f},
                                       {120.0f, 120.0f});
         icon.SetPreserveAspect(true);
-        engine::Text& amount = Label("RewardAmount", card.GetTransform(), "", 36.0f, kCenter, {0.0f, -30.0f},
+        engine::Text& amount = Label("RewardAmount", card.GetTransform(), "", 36.0f, kCenter, {0.0f, 20.0f},
                                      {480.0f, 50.0f}, engine::TextAnchor::MiddleCenter, MenuArt::Gold);
         engine::Button& doubleIt = PlateButton("DoubleRewardButton", card.GetTransform(), "x2 WATCH VIDEO", kBottom,
-                                               {0.0f, 130.0f}, {320.0f, 64.0f}, kGoldButton, {}, 24.0f);
+                                               {0.0f, 140.0f}, {320.0f, 64.0f}, kGoldButton, {}, 24.0f);
         engine::Button& collect = PlateButton("CollectRewardButton", card.GetTransform(), "COLLECT", kBottom,
                                               {0.0f, 55.0f}, {260.0f, 64.0f}, kGreen, {}, 28.0f);
         rewardPanel.SetActive(false);
