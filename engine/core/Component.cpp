@@ -1,5 +1,10 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/ComponentCast.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/Routine.h"
@@ -7,6 +12,13 @@
 namespace engine {
 
 Component::~Component() = default;
+
+std::uint32_t detail::AssignClassIndex(const Component& component) {
+    static std::unordered_map<std::type_index, std::uint32_t> indexes;
+    const auto [it, added] = indexes.try_emplace(std::type_index(typeid(component)), static_cast<std::uint32_t>(indexes.size()));
+    component.m_ClassIndex = it->second + 1;
+    return it->second;
+}
 
 Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
 const std::string& Component::Name() const { return m_GameObject->Name(); }

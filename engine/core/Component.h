@@ -29,6 +29,11 @@ class RoutineHandle;
 class Collider;
 struct Collision;
 struct ControllerColliderHit;
+class Component;
+namespace detail {
+std::uint32_t AssignClassIndex(const Component& component);
+std::uint32_t ClassIndexOf(const Component& component);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -80,8 +85,12 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class PhysicsCallbacks;
+    friend std::uint32_t detail::AssignClassIndex(const Component& component);
+    friend std::uint32_t detail::ClassIndexOf(const Component& component);
 
     GameObject* m_GameObject = nullptr;
+    // One more than the class's dense index for typed lookups; 0 until first asked.
+    mutable std::uint32_t m_ClassIndex = 0;
     std::uint64_t m_CreationIndex = 0;
     bool m_Awoken = false;
     bool m_EnableDelivered = false;  // OnEnable ran and OnDisable is owed

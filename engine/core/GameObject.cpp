@@ -45,6 +45,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_GameObject = this;
+    // Named now, while the object is whole, so typed lookups never see a half-built class.
+    detail::ClassIndexOf(ref);
     m_Components.push_back(std::move(component));
     m_Runtime->RegisterComponent(ref);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -105,7 +106,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_Components) {
         if (c->m_DestroyPending) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::CastComponent<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -115,7 +116,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : m_Components) {
         if (c->m_DestroyPending) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = detail::CastComponent<T>(c.get())) found.push_back(t);
     }
     return found;
 }

@@ -197,7 +197,7 @@ T* Runtime::FindObjectOfType(bool includeInactive) const {
     for (Component* c : m_Components) {
         if (c->m_DestroyPending || c->GetGameObject().IsDestroyPending()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::CastComponent<T>(c)) return t;
     }
     return nullptr;
 }
@@ -208,7 +208,7 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     for (Component* c : m_Components) {
         if (c->m_DestroyPending || c->GetGameObject().IsDestroyPending()) continue;
         if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        if (auto* t = detail::CastComponent<T>(c)) found.push_back(t);
     }
     return found;
 }

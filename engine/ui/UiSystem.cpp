@@ -46,7 +46,7 @@ UiDrawItem ItemFor(const Graphic& graphic, const UiWalkNode& node, float unitsTo
     const Color tinted = graphic.GetColor() * graphic.Tint();
     item.color = tinted.WithAlpha(tinted.a * node.effect.alpha);
     item.clip = node.clip;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (const auto* image = detail::CastComponent<const Image>(const_cast<Graphic*>(&graphic))) {
         item.kind = UiDrawItem::Kind::Image;
         item.sprite = image->GetSprite();
         item.fillMethod = image->GetFillMethod();
@@ -54,7 +54,7 @@ UiDrawItem ItemFor(const Graphic& graphic, const UiWalkNode& node, float unitsTo
         item.fillOrigin = image->FillOrigin();
         item.fillClockwise = image->IsFillClockwise();
         item.preserveAspect = image->PreservesAspect();
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (const auto* text = detail::CastComponent<const Text>(const_cast<Graphic*>(&graphic))) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->GetText();
         item.fontSize = text->FontSize() * unitsToScreen;
