@@ -24,23 +24,70 @@ Vector3 ParentToLocal(const Transform& t, Vector3 p) {
     return DivideScale(Quaternion::Inverse(t.LocalRotation()) * (p - t.LocalPosition()), t.LocalScale());
 }
 
+std::uint64_t g_PoseSerial = 0;
+
 }  // namespace
 
-Vector3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+// A fresh serial, so a reader keyed on an address never mistakes a new
+// transform for the one that lived there before.
+Transform::Transform() : m_PoseSerial(++g_PoseSerial) {}
 
-void Transform::SetPosition(Vector3 p) { m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p; }
+void Transform::PoseChanged() {
+    const std::uint64_t serial = ++g_PoseSerial;
+    m_PoseSerial = serial;
+    MarkSubtreeStale(serial);
+}
+
+void Transform::MarkSubtreeStale(std::uint64_t serial) {
+    // A stale node's subtree is stale already, and its serial was raised when
+    // it became so, after anyone last read its pose.
+    if (m_Stale) return;
+    m_Stale = true;
+    m_Cached = 0;
+    m_PoseSerial = serial;
+    for (Transform* child : m_Children) child->MarkSubtreeStale(serial);
+}
+
+void Transform::ClearStaleUpwards() const {
+    for (const Transform* t = this; t != nullptr && t->m_Stale; t = t->m_Parent) t->m_Stale = false;
+}
+
+Vector3 Transform::Position() const {
+    if (!(m_Cached & kPosition)) {
+        ClearStaleUpwards();
+        m_WorldPosition = m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+        m_Cached |= kPosition;
+    }
+    return m_WorldPosition;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(p) : p;
+    PoseChanged();
+}
 
 Quaternion Transform::Rotation() const {
-    return m_Parent ? (m_Parent->Rotation() * m_LocalRotation).Normalized() : m_LocalRotation;
+    if (!(m_Cached & kRotation)) {
+        ClearStaleUpwards();
+        m_WorldRotation = m_Parent ? (m_Parent->Rotation() * m_LocalRotation).Normalized() : m_LocalRotation;
+        m_Cached |= kRotation;
+    }
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(Quaternion r) {
     r = r.Normalized();
     m_LocalRotation = m_Parent ? (Quaternion::Inverse(m_Parent->Rotation()) * r).Normalized() : r;
+    PoseChanged();
 }
 
 Vector3 Transform::LossyScale() const {
-    return m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
+    if (!(m_Cached & kScale)) {
+        ClearStaleUpwards();
+        m_WorldScale = m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_LocalScale) : m_LocalScale;
+        m_Cached |= kScale;
+    }
+    return m_WorldScale;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
@@ -49,8 +96,13 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+    if (!(m_Cached & kMatrix)) {
+        ClearStaleUpwards();
+        Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+        m_Cached |= kMatrix;
+    }
+    return m_LocalToWorld;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
@@ -117,6 +169,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
+    PoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -131,10 +184,12 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     DetachFromParent();
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
+    PoseChanged();
     if (keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
         m_LocalScale = m_Parent ? DivideScale(scale, m_Parent->LossyScale()) : scale;
+        PoseChanged();
     }
     GetGameObject().GetRuntime().OnActiveChanged(GetGameObject());
 }

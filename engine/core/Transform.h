@@ -1,8 +1,13 @@
 // Position, rotation and scale of a GameObject, relative to its parent, and
 // the ordered list of children. World values are derived from the parent
-// chain on demand.
+// chain on demand and kept until this transform or one above it changes:
+// a change marks the subtree below, stopping where a node is marked already
+// (nothing under a marked node can be cached, since caching a node caches
+// the chain above it first). Cached values are computed exactly as uncached
+// ones were, so they are the same to the last bit.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +20,29 @@ namespace engine {
 
 class Transform final : public Component {
 public:
-    Transform() = default;
+    Transform();
 
     // Local pose.
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_LocalPosition = p;
+        PoseChanged();
+    }
     Quaternion LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion r) { m_LocalRotation = r.Normalized(); }
+    void SetLocalRotation(Quaternion r) {
+        m_LocalRotation = r.Normalized();
+        PoseChanged();
+    }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_LocalScale = s;
+        PoseChanged();
+    }
     Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        m_LocalRotation = Quaternion::Euler(degrees);
+        PoseChanged();
+    }
 
     // World pose.
     Vector3 Position() const;
@@ -77,16 +94,38 @@ public:
     Transform* FindDepthFirst(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;  // true for itself as well
 
+    // Rises whenever this transform's world pose or scale may have changed
+    // (its own change or one above it). A reader that keeps a copy of the pose
+    // notes the serial when it reads the pose and compares it later; reading
+    // the pose is what makes the comparison exact.
+    std::uint64_t PoseSerial() const { return m_PoseSerial; }
+
 private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    // Marks the cached world values of this subtree stale.
+    void PoseChanged();
+    void MarkSubtreeStale(std::uint64_t serial);
+    // Called before caching a value: the chain above must pass marks on again.
+    void ClearStaleUpwards() const;
+
+    enum CachedBit : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+
+    mutable Vector3 m_WorldPosition;
+    mutable Quaternion m_WorldRotation;
+    mutable Vector3 m_WorldScale;
+    mutable Matrix4x4 m_LocalToWorld;
+    mutable std::uint8_t m_Cached = 0;
+    // True when neither this node nor any below it holds a cached value.
+    mutable bool m_Stale = true;
+    std::uint64_t m_PoseSerial = 0;
 };
 
 }  // namespace engine
