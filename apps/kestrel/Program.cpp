@@ -15,6 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderBackendHeadless.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/window/Window.h"
 
 namespace Kestrel::App {
@@ -64,6 +66,12 @@ nlohmann::ordered_json BaseReport(engine::Runtime& runtime) {
     return report;
 }
 
+// Nothing looks at a headless run's frames: build none.
+void KeepNoFrames(engine::Runtime& runtime) {
+    auto* headless = dynamic_cast<engine::RenderBackendHeadless*>(&runtime.Module<engine::RenderWorld>().Backend());
+    if (headless) headless->SetKeepsFrames(false);
+}
+
 }  // namespace
 
 std::vector<std::pair<int, std::string>> SceneList(const engine::SceneManager& scenes) {
@@ -109,6 +117,7 @@ int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFram
     windowSettings.backends = options.headless ? engine::WindowBackends::Headless() : engine::WindowBackends{};
     engine::Window* shown = engine::Window::TryOpen(runtime, windowSettings);
     engine::Window* window = shown && !shown->IsHeadless() ? shown : nullptr;
+    if (!window) KeepNoFrames(runtime);
     if (options.screenshot) {
         if (!window) {
             engine::Log::Error("--screenshot needs a window; this run is headless and draws nothing");

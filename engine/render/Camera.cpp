@@ -97,22 +97,50 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+const Camera::CullingCache& Camera::Culling() const {
+    const Transform& t = GetTransform();
+    CullingCache& c = m_Culling;
+    const int width = Application::ScreenWidth();
+    const int height = Application::ScreenHeight();
+    const bool same = c.valid && c.poseSerial == t.PoseSerial() && c.screenWidth == width && c.screenHeight == height &&
+                      c.fieldOfView == m_FieldOfView && c.orthographic == m_Orthographic &&
+                      c.orthographicSize == m_OrthographicSize && c.viewport.x == m_Viewport.x &&
+                      c.viewport.y == m_Viewport.y && c.viewport.width == m_Viewport.width &&
+                      c.viewport.height == m_Viewport.height;
+    if (same) return c;
+    // Reading the pose first is what lets the serial stand for it afterwards.
+    c.worldToCamera = WorldToCameraMatrix();
+    c.poseSerial = t.PoseSerial();
+    c.screenWidth = width;
+    c.screenHeight = height;
+    c.fieldOfView = m_FieldOfView;
+    c.orthographic = m_Orthographic;
+    c.orthographicSize = m_OrthographicSize;
+    c.viewport = m_Viewport;
+    c.aspect = Aspect();
+    c.tanY = std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
+    c.tanX = c.tanY * c.aspect;
+    c.sideNormX = std::sqrt(1.0f + c.tanX * c.tanX);
+    c.sideNormY = std::sqrt(1.0f + c.tanY * c.tanY);
+    c.valid = true;
+    return c;
+}
+
 bool Camera::IsInView(const Bounds& worldBounds) const {
     // A sphere around the box against the view volume's planes, in camera
     // space: cheap, and errs towards "visible" at the corners.
-    const Vector3 c = WorldToCameraMatrix().MultiplyPoint3x4(worldBounds.center);
+    const CullingCache& culling = Culling();
+    const Vector3 c = culling.worldToCamera.MultiplyPoint3x4(worldBounds.center);
     const float r = worldBounds.extents.Magnitude();
     if (c.z + r < m_Near || c.z - r > m_Far) return false;
     if (m_Orthographic) {
         const float halfHeight = m_OrthographicSize;
-        const float halfWidth = halfHeight * Aspect();
+        const float halfWidth = halfHeight * culling.aspect;
         return std::fabs(c.x) <= halfWidth + r && std::fabs(c.y) <= halfHeight + r;
     }
-    const float tanY = std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float tanX = tanY * Aspect();
     // Distance from the side planes through the eye with slopes tanX / tanY.
-    const float outsideX = (std::fabs(c.x) - c.z * tanX) / std::sqrt(1.0f + tanX * tanX);
-    const float outsideY = (std::fabs(c.y) - c.z * tanY) / std::sqrt(1.0f + tanY * tanY);
+    const float outsideX = (std::fabs(c.x) - c.z * culling.tanX) / culling.sideNormX;
+    const float outsideY = (std::fabs(c.y) - c.z * culling.tanY) / culling.sideNormY;
     return outsideX <= r && outsideY <= r;
 }
 

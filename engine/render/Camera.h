@@ -85,6 +85,26 @@ protected:
     void OnDisable() override;
 
 private:
+    // What IsInView needs, kept while the camera's pose, lens and the screen
+    // stay as they were (so once a frame while drawing, however many renderers ask).
+    struct CullingCache {
+        std::uint64_t poseSerial = 0;
+        int screenWidth = -1;
+        int screenHeight = -1;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        bool orthographic = false;
+        Rect viewport;
+        Matrix4x4 worldToCamera;
+        float aspect = 1.0f;
+        float tanX = 0.0f;
+        float tanY = 0.0f;
+        float sideNormX = 1.0f;  // sqrt(1 + tanX^2)
+        float sideNormY = 1.0f;
+        bool valid = false;
+    };
+    const CullingCache& Culling() const;
+
     // Camera-space point for a viewport point at camera depth `z`.
     Vector3 ViewportToCameraSpace(Vector3 viewport) const;
 
@@ -98,6 +118,7 @@ private:
     bool m_Orthographic = false;
     float m_OrthographicSize = 5.0f;
     Rect m_Viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    mutable CullingCache m_Culling;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     // The frame and everything it points at are valid for this call only;
     // keep copies, not references.
     virtual void Submit(const RenderFrame& frame) = 0;
+    // False when nothing would look at a frame: the drawing state then only
+    // marks what the cameras see and builds no frame at all.
+    virtual bool WantsFrames() const { return true; }
     virtual void Shutdown() {}
 };
 

@@ -63,8 +63,32 @@ std::vector<Camera*> RenderWorld::CamerasInDepthOrder() const {
 
 void RenderWorld::OnDraw() {
     Simulate();
+    if (!m_Backend->WantsFrames()) {
+        MarkVisibility();
+        return;
+    }
     BuildFrame();
     m_Backend->Submit(m_Frame);
+}
+
+void RenderWorld::MarkVisibility() {
+    const std::vector<Camera*> cameras = CamerasInDepthOrder();
+    for (const auto& handle : m_Renderers) {
+        Renderer* renderer = handle.Get();
+        if (!renderer) continue;
+        bool seen = false;
+        if (renderer->DrawnMesh()) {
+            const Bounds bounds = renderer->WorldBounds();
+            const int layer = renderer->GetGameObject().Layer();
+            for (const Camera* camera : cameras) {
+                if (camera->SeesLayer(layer) && camera->IsInView(bounds)) {
+                    seen = true;
+                    break;
+                }
+            }
+        }
+        renderer->m_Visible = seen;
+    }
 }
 
 void RenderWorld::Simulate() {

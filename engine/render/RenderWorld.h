@@ -2,7 +2,8 @@
 // particle system, trail and line registers here (in OnEnable, and leaves in
 // OnDisable). Once a frame, after LateUpdate, the world advances particles
 // and trails, marks which renderers a camera sees, and hands the backend one
-// RenderFrame. All of that happens headless too; only the backend differs.
+// RenderFrame. All of that happens headless too; only the backend differs,
+// except that a backend that wants no frames is handed none and none is built.
 #pragma once
 
 #include <memory>
@@ -83,6 +84,8 @@ private:
 
     void Simulate();
     void BuildFrame();
+    // Only what renderers answer about visibility, for frames nobody draws.
+    void MarkVisibility();
 
     Runtime& m_Runtime;
     std::unique_ptr<RenderBackend> m_Backend;

@@ -56,7 +56,18 @@ Bounds Renderer::WorldBounds() const {
     const auto mesh = DrawnMesh();
     const Transform& at = DrawTransform();
     if (!mesh) return {at.Position(), Vector3::Zero()};
-    return mesh->GetBounds().Transformed(at.LocalToWorldMatrix());
+    const Bounds local = mesh->GetBounds();
+    BoundsCache& cache = m_Bounds;
+    if (cache.mesh == mesh.get() && cache.at == &at && cache.poseSerial == at.PoseSerial() && cache.local == local) {
+        return cache.world;
+    }
+    // The matrix is read before the serial is noted: reading is what makes it exact.
+    cache.world = local.Transformed(at.LocalToWorldMatrix());
+    cache.mesh = mesh.get();
+    cache.at = &at;
+    cache.poseSerial = at.PoseSerial();
+    cache.local = local;
+    return cache.world;
 }
 
 void Renderer::OnEnable() { GetGameObject().GetRuntime().Module<RenderWorld>().Add(*this); }

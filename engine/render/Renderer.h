@@ -53,6 +53,15 @@ private:
     std::vector<std::shared_ptr<Material>> m_Materials;
     std::vector<bool> m_Instanced;
     bool m_Visible = false;
+    // World bounds kept while the mesh, its bounds and the pose stay the same.
+    struct BoundsCache {
+        const Mesh* mesh = nullptr;
+        const Transform* at = nullptr;
+        std::uint64_t poseSerial = 0;
+        Bounds local;
+        Bounds world;
+    };
+    mutable BoundsCache m_Bounds;
 };
 
 }  // namespace engine
