@@ -25,6 +25,11 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     return World().Raycast(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 
+bool Physics::RaycastIgnoring(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                               const Transform& ignoredTree, int layerMask, QueryTriggerInteraction triggers) {
+    return World().RaycastIgnoring(origin, direction, maxDistance, layerMask, triggers, ignoredTree, &hit);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     return World().RaycastAll(origin, direction, maxDistance, layerMask, triggers);

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 class Physics {
 public:
@@ -43,6 +44,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                               int layerMask = AllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The nearest hit of a collider that is not on `ignoredTree` or below it
+    // (a look from inside the looker's own body).
+    static bool RaycastIgnoring(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                                const Transform& ignoredTree, int layerMask = AllLayers,
+                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A ray from `start` to `end`.
     static bool Linecast(Vector3 start, Vector3 end, int layerMask = AllLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -27,6 +27,8 @@ class btConvexShape;
 
 namespace engine {
 
+struct QueryRules;
+
 class Collider;
 class Rigidbody;
 class CharacterController;
@@ -58,6 +60,9 @@ public:
     // Queries (see Physics for the rules they share).
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers, RaycastHit* hit) const;
+    // The nearest hit of a collider that is not on `ignoredTree` or below it.
+    bool RaycastIgnoring(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers, const Transform& ignoredTree, RaycastHit* hit) const;
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers) const;
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
@@ -135,6 +140,8 @@ private:
     void PlaceController(CharacterController& controller, Vector3 capsuleCenter);
 
     bool WantsTriggers(QueryTriggerInteraction triggers) const;
+    bool ClosestRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryRules& rules,
+                    RaycastHit* hit) const;
 
     std::unique_ptr<BulletParts> m_Bullet;
     std::unique_ptr<CollisionFilter> m_Filter;

@@ -70,9 +70,19 @@ bool PhysicsWorld::WantsTriggers(QueryTriggerInteraction triggers) const {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers, RaycastHit* hit) const {
+    return ClosestRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), {}}, hit);
+}
+
+bool PhysicsWorld::RaycastIgnoring(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction triggers, const Transform& ignoredTree,
+                                   RaycastHit* hit) const {
+    return ClosestRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), {}, &ignoredTree}, hit);
+}
+
+bool PhysicsWorld::ClosestRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryRules& rules,
+                              RaycastHit* hit) const {
     const Cast cast = MakeCast(direction, maxDistance);
     if (!cast.valid || !m_Bullet) return false;
-    const QueryRules rules{layerMask, WantsTriggers(triggers), {}};
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + cast.direction * cast.length);
     RayQuery query(from, to, rules, false);

@@ -14,6 +14,7 @@ bool QueryRules::Accepts(const Collider& collider) const {
     // in OnDisable), so the mask and trigger rule are all there is to check.
     if (!((static_cast<unsigned>(layerMask) >> collider.GetGameObject().Layer()) & 1u)) return false;
     if (collider.IsTrigger() && !hitTriggers) return false;
+    if (skipTree != nullptr && collider.GetTransform().IsChildOf(*skipTree)) return false;
     return skip.empty() || std::find(skip.begin(), skip.end(), &collider) == skip.end();
 }
 

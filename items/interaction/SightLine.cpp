@@ -11,14 +11,8 @@ bool FirstHitExcept(engine::Vector3 from, engine::Vector3 to, int layerMask, eng
     const engine::Vector3 line = to - from;
     const float length = line.Magnitude();
     if (length <= 0.0f) return false;
-    // Nearest first.
-    for (const engine::RaycastHit& found :
-         engine::Physics::RaycastAll(from, line / length, length, layerMask, triggers)) {
-        if (self != nullptr && found.collider != nullptr && found.collider->GetTransform().IsChildOf(*self)) continue;
-        hit = found;
-        return true;
-    }
-    return false;
+    if (self == nullptr) return engine::Physics::Raycast(from, line / length, hit, length, layerMask, triggers);
+    return engine::Physics::RaycastIgnoring(from, line / length, hit, length, *self, layerMask, triggers);
 }
 
 }  // namespace Kestrel

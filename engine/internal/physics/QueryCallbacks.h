@@ -12,12 +12,15 @@
 namespace engine {
 
 class Collider;
+class Transform;
 struct PhysicsObject;
 
 struct QueryRules {
     int layerMask = ~0;
     bool hitTriggers = true;
     std::vector<const Collider*> skip;
+    // Colliders on this transform or below it are left out too.
+    const Transform* skipTree = nullptr;
 
     bool Accepts(const Collider& collider) const;
     // False when no collider of the object can pass (cheap, before narrowphase).
