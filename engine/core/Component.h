@@ -63,9 +63,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -81,6 +78,15 @@ protected:
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
 private:
+    // The per-frame hooks. The empty defaults tell the runtime the class has
+    // no such hook, and it stops asking; they are private so that an override
+    // cannot call them by name and be taken for a component without the hook.
+    virtual void Update() { m_MissingHooks |= kNoUpdate; }
+    virtual void FixedUpdate() { m_MissingHooks |= kNoFixedUpdate; }
+    virtual void LateUpdate() { m_MissingHooks |= kNoLateUpdate; }
+
+    enum MissingHook : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+
     friend class Runtime;
     friend class GameObject;
     friend class Behaviour;
@@ -97,6 +103,7 @@ private:
     bool m_Started = false;
     bool m_StartQueued = false;
     bool m_DestroyPending = false;
+    std::uint8_t m_MissingHooks = 0;
 };
 
 class Behaviour : public Component {

@@ -109,11 +109,19 @@ void Runtime::Frame(float realDeltaSeconds) {
     while (m_Clock.fixedTime + Time::FixedDeltaTime <= m_Clock.time + Time::ClockTolerance) RunFixedStep();
 
     FlushStarts();
-    ForEachSteppable([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    m_Updates.Walk([](Component& c) {
+        if (c.m_DestroyPending) return true;
+        Guarded(c, "Update", [&] { c.Update(); });
+        return !(c.m_MissingHooks & Component::kNoUpdate);
+    });
     ResumeRoutines(RoutineWait::Kind::NextFrame);
     RunDelayedCalls();
     eachModule([](RuntimeModule& m) { m.OnAfterUpdate(); });
-    ForEachSteppable([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    m_LateUpdates.Walk([](Component& c) {
+        if (c.m_DestroyPending) return true;
+        Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+        return !(c.m_MissingHooks & Component::kNoLateUpdate);
+    });
     eachModule([](RuntimeModule& m) { m.OnDraw(); });
     ResumeRoutines(RoutineWait::Kind::EndOfFrame);
     RunPendingDestruction();
@@ -136,22 +144,28 @@ void Runtime::RunFixedStep() {
     m_Clock.fixedTime += Time::FixedDeltaTime;
     m_Clock.inFixedStep = true;
     FlushStarts();
-    ForEachSteppable([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    m_FixedUpdates.Walk([](Component& c) {
+        if (c.m_DestroyPending) return true;
+        Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+        return !(c.m_MissingHooks & Component::kNoFixedUpdate);
+    });
     for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnFixedStep(Time::FixedDeltaTime);
     ++m_Clock.fixedStepCount;
     ResumeRoutines(RoutineWait::Kind::FixedUpdate);
     m_Clock.inFixedStep = false;
 }
 
-template <typename Step>
-void Runtime::ForEachSteppable(Step&& step) {
-    // Components added during the pass wait for the next one; none are removed
-    // before the end of the frame, so indexes stay valid.
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c->m_Started && c->m_EnableDelivered && !c->m_DestroyPending) step(*c);
-    }
+void Runtime::JoinStepLists(Component& c) {
+    if (!c.m_Started || !c.m_EnableDelivered || c.m_DestroyPending) return;
+    if (!(c.m_MissingHooks & Component::kNoFixedUpdate)) m_FixedUpdates.Add(c, c.m_CreationIndex);
+    if (!(c.m_MissingHooks & Component::kNoUpdate)) m_Updates.Add(c, c.m_CreationIndex);
+    if (!(c.m_MissingHooks & Component::kNoLateUpdate)) m_LateUpdates.Add(c, c.m_CreationIndex);
+}
+
+void Runtime::LeaveStepLists(const Component& c) {
+    m_FixedUpdates.Remove(c, c.m_CreationIndex);
+    m_Updates.Remove(c, c.m_CreationIndex);
+    m_LateUpdates.Remove(c, c.m_CreationIndex);
 }
 
 // ---------------------------------------------------------------- objects and lifecycle
@@ -209,6 +223,7 @@ void Runtime::Awaken(Component& component) {
 
 void Runtime::DeliverEnable(Component& component) {
     component.m_EnableDelivered = true;
+    JoinStepLists(component);
     Guarded(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.m_Started && !component.m_StartQueued) {
         component.m_StartQueued = true;
@@ -218,6 +233,7 @@ void Runtime::DeliverEnable(Component& component) {
 
 void Runtime::DeliverDisable(Component& component) {
     component.m_EnableDelivered = false;
+    LeaveStepLists(component);
     Guarded(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -233,6 +249,7 @@ void Runtime::FlushStarts() {
             continue;
         }
         c->m_Started = true;
+        JoinStepLists(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     m_StartQueue = std::move(waiting);

@@ -27,6 +27,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/RuntimeModule.h"
+#include "engine/core/StepList.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -134,8 +135,9 @@ private:
     void DeliverDisable(Component& component);
     void FlushStarts();
     void RunFixedStep();
-    template <typename Step>
-    void ForEachSteppable(Step&& step);
+    // Puts a started, enabled component on the lists of the hooks it has, or takes it off.
+    void JoinStepLists(Component& component);
+    void LeaveStepLists(const Component& component);
     void ResumeRoutines(RoutineWait::Kind phase) { m_Routines.Resume(phase); }
     void RunDelayedCalls() { m_DelayedCalls.RunDue(); }
     void RunPendingDestruction();
@@ -149,6 +151,9 @@ private:
     SceneManager m_Scenes;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;  // creation order
+    StepList m_FixedUpdates;
+    StepList m_Updates;
+    StepList m_LateUpdates;
     std::uint64_t m_NextCreationIndex = 1;
     int m_BatchDepth = 0;
     std::vector<Handle<Component>> m_BatchPending;
