@@ -70,10 +70,8 @@ protected:
 
     // Physics callbacks (the physics facility fills the records).
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
@@ -84,8 +82,17 @@ private:
     virtual void Update() { m_MissingHooks |= kNoUpdate; }
     virtual void FixedUpdate() { m_MissingHooks |= kNoFixedUpdate; }
     virtual void LateUpdate() { m_MissingHooks |= kNoLateUpdate; }
+    // The same for the physics callbacks that come every step while touching.
+    virtual void OnCollisionStay(const Collision& /*collision*/) { m_MissingHooks |= kNoCollisionStay; }
+    virtual void OnTriggerStay(Collider& /*other*/) { m_MissingHooks |= kNoTriggerStay; }
 
-    enum MissingHook : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    enum MissingHook : std::uint8_t {
+        kNoUpdate = 1,
+        kNoFixedUpdate = 2,
+        kNoLateUpdate = 4,
+        kNoCollisionStay = 8,
+        kNoTriggerStay = 16,
+    };
 
     friend class Runtime;
     friend class GameObject;

@@ -2,12 +2,15 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/internal/physics/BulletConvert.h"
+#include "engine/internal/physics/PhysicsState.h"
+#include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsCallbacks.h"
-#include "engine/internal/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -19,32 +22,64 @@ constexpr float kContactOffset = 0.01f;
 
 }  // namespace
 
-void ContactTracker::AfterStep(btDispatcher& dispatcher) {
-    std::map<Key, Touch> touching;
-    Gather(dispatcher, touching);
+void ContactTracker::Clear() {
+    m_Current.used = 0;
+    m_Current.points.clear();
+    m_Previous.used = 0;
+    m_Previous.points.clear();
+}
 
-    std::vector<Event> events;
-    for (auto& [key, old] : m_Touching) {
-        if (touching.count(key) == 0) events.push_back({old, Phase::Exit});
-    }
-    for (auto& [key, touch] : touching) {
-        events.push_back({touch, m_Touching.count(key) != 0 ? Phase::Stay : Phase::Enter});
+int ContactTracker::TouchingPairCount() const {
+    int count = 0;
+    for (std::size_t i = 0; i < m_Current.used; ++i) count += m_Current.touches[i].ended ? 0 : 1;
+    return count;
+}
+
+const ContactTracker::Touch* ContactTracker::FindIn(const TouchSet& set, const Key& key) {
+    const auto end = set.touches.begin() + static_cast<std::ptrdiff_t>(set.used);
+    const auto it = std::lower_bound(set.touches.begin(), end, key,
+                                     [](const Touch& touch, const Key& k) { return touch.key < k; });
+    return it != end && it->key == key && !it->ended ? &*it : nullptr;
+}
+
+void ContactTracker::AfterStep(btDispatcher& dispatcher) {
+    if (m_Delivering) {
+        Log::Error("A contact callback stepped the physics world; its contacts are left for the next step");
+        return;
     }
     // The new set is in place before any callback runs, so a callback that
     // disables a collider ends that collider's pairs once, through Forget.
-    m_Touching = std::move(touching);
+    std::swap(m_Previous, m_Current);
+    Gather(dispatcher);
 
-    for (const Event& event : events) {
-        Collider* a = event.touch.a.Get();
-        Collider* b = event.touch.b.Get();
+    m_Events.clear();
+    for (std::size_t i = 0; i < m_Previous.used; ++i) {
+        const Touch& old = m_Previous.touches[i];
+        if (!old.ended && FindIn(m_Current, old.key) == nullptr) m_Events.push_back({true, i, Phase::Exit});
+    }
+    for (std::size_t i = 0; i < m_Current.used; ++i) {
+        const bool before = FindIn(m_Previous, m_Current.touches[i].key) != nullptr;
+        m_Events.push_back({false, i, before ? Phase::Stay : Phase::Enter});
+    }
+
+    m_Delivering = true;
+    // By index: a callback may end pairs (which only blanks them) but adds none.
+    for (std::size_t e = 0; e < m_Events.size(); ++e) {
+        const Event event = m_Events[e];
+        const TouchSet& set = event.fromPrevious ? m_Previous : m_Current;
+        const Touch& touch = set.touches[event.index];
+        Collider* a = touch.a.Get();
+        Collider* b = touch.b.Get();
         if (a == nullptr || b == nullptr) continue;
         // An earlier callback this step may have taken one of them out.
         if (event.phase != Phase::Exit && (!a->IsInWorld() || !b->IsInWorld())) continue;
-        Deliver(event.touch, event.phase);
+        Deliver(touch, set, event.phase);
     }
+    m_Delivering = false;
 }
 
-void ContactTracker::Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touching) const {
+void ContactTracker::Gather(btDispatcher& dispatcher) {
+    m_Found.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -66,67 +101,97 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touc
             if (ca == nullptr || cb == nullptr || ca == cb) continue;
 
             // Keep each pair under one orientation: a is the older collider.
-            bool swapped = ca->InstanceId() > cb->InstanceId();
-            const Key key = swapped ? Key{cb->InstanceId(), ca->InstanceId()} : Key{ca->InstanceId(), cb->InstanceId()};
-            auto [it, added] = touching.try_emplace(key);
-            Touch& touch = it->second;
+            const bool swapped = ca->InstanceId() > cb->InstanceId();
+            Found found;
+            found.key = swapped ? Key{cb->InstanceId(), ca->InstanceId()} : Key{ca->InstanceId(), cb->InstanceId()};
+            found.order = m_Found.size();
+            found.a = swapped ? cb : ca;
+            found.b = swapped ? ca : cb;
+            found.objectA = objectA;
+            found.objectB = objectB;
+            found.swapped = swapped;
+            found.trigger = trigger;
+            found.controller = controller;
             const btVector3 mid = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            found.midForVelocity = FromBullet(mid);
             // Bullet's normal lies on B and points at A.
-            Vector3 normal = FromBullet(point.m_normalWorldOnB);
-            if (added) {
-                touch.a = swapped ? cb : ca;
-                touch.b = swapped ? ca : cb;
-                touch.trigger = trigger;
-                touch.controller = controller;
-                const Vector3 velocityA = PointVelocity(*objectA, mid);
-                const Vector3 velocityB = PointVelocity(*objectB, mid);
-                touch.velocityOfBRelativeToA = swapped ? velocityA - velocityB : velocityB - velocityA;
-            }
-            if (swapped) normal = -normal;
-            touch.points.push_back({FromBullet(mid), normal, point.getDistance()});
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            found.point = {FromBullet(mid), swapped ? -normal : normal, point.getDistance()};
+            m_Found.push_back(found);
         }
+    }
+    // Pairs in key order, each pair's points in the order they were found.
+    std::sort(m_Found.begin(), m_Found.end(), [](const Found& x, const Found& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+
+    TouchSet& set = m_Current;
+    set.used = 0;
+    set.points.clear();
+    for (std::size_t i = 0; i < m_Found.size();) {
+        const Found& first = m_Found[i];
+        if (set.used == set.touches.size()) set.touches.emplace_back();
+        Touch& touch = set.touches[set.used++];
+        touch.key = first.key;
+        touch.a = first.a;
+        touch.b = first.b;
+        touch.trigger = first.trigger;
+        touch.controller = first.controller;
+        touch.ended = false;
+        // The pair's velocities as at its first point.
+        const Vector3 velocityA = PointVelocity(*first.objectA, first.midForVelocity);
+        const Vector3 velocityB = PointVelocity(*first.objectB, first.midForVelocity);
+        touch.velocityOfBRelativeToA = first.swapped ? velocityA - velocityB : velocityB - velocityA;
+        touch.firstPoint = set.points.size();
+        for (; i < m_Found.size() && m_Found[i].key == touch.key; ++i) set.points.push_back(m_Found[i].point);
+        touch.pointCount = set.points.size() - touch.firstPoint;
     }
 }
 
-Vector3 ContactTracker::PointVelocity(const PhysicsObject& object, const btVector3& point) {
+Vector3 ContactTracker::PointVelocity(const PhysicsObject& object, const Vector3& point) {
     if (object.controller && object.collider != nullptr) {
         return static_cast<const CharacterController*>(object.collider)->Velocity();
     }
     if (object.body == nullptr || !object.body->m_State) return Vector3::Zero();
     const BodyState& state = *object.body->m_State;
-    return FromBullet(state.preStepLinear + state.preStepAngular.cross(point - state.preStepCenter));
+    return FromBullet(state.preStepLinear + state.preStepAngular.cross(ToBullet(point) - state.preStepCenter));
 }
 
 void ContactTracker::Forget(Collider& collider) {
     const std::uint64_t id = collider.InstanceId();
-    std::vector<Touch> ended;
-    for (auto it = m_Touching.begin(); it != m_Touching.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            ended.push_back(std::move(it->second));
-            it = m_Touching.erase(it);
-        } else {
-            ++it;
+    // Blank first, then call: an exit's callback may end further pairs.
+    std::vector<std::size_t> ended;
+    for (std::size_t i = 0; i < m_Current.used; ++i) {
+        Touch& touch = m_Current.touches[i];
+        if (!touch.ended && (touch.key.first == id || touch.key.second == id)) {
+            touch.ended = true;
+            ended.push_back(i);
         }
     }
-    for (const Touch& touch : ended) {
-        if (touch.a.Get() != nullptr && touch.b.Get() != nullptr) Deliver(touch, Phase::Exit);
+    for (std::size_t i : ended) {
+        const Touch& touch = m_Current.touches[i];
+        if (touch.a.Get() != nullptr && touch.b.Get() != nullptr) Deliver(touch, m_Current, Phase::Exit);
     }
 }
 
 void ContactTracker::Drop(const Collider& collider) {
     const std::uint64_t id = collider.InstanceId();
-    std::erase_if(m_Touching, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
-}
-
-std::vector<GameObject*> ContactTracker::Receivers(Collider& collider) {
-    std::vector<GameObject*> receivers{&collider.GetGameObject()};
-    if (Rigidbody* body = collider.AttachedRigidbody(); body != nullptr && &body->GetGameObject() != receivers[0]) {
-        receivers.push_back(&body->GetGameObject());
+    for (std::size_t i = 0; i < m_Current.used; ++i) {
+        Touch& touch = m_Current.touches[i];
+        if (touch.key.first == id || touch.key.second == id) touch.ended = true;
     }
-    return receivers;
 }
 
-Collision ContactTracker::Describe(const Touch& touch, bool fromA, Phase phase) {
+int ContactTracker::Receivers(Collider& collider, GameObject* (&receivers)[2]) {
+    receivers[0] = &collider.GetGameObject();
+    if (Rigidbody* body = collider.AttachedRigidbody(); body != nullptr && &body->GetGameObject() != receivers[0]) {
+        receivers[1] = &body->GetGameObject();
+        return 2;
+    }
+    return 1;
+}
+
+Collision ContactTracker::Describe(const Touch& touch, const TouchSet& set, bool fromA, Phase phase) {
     Collider* self = fromA ? touch.a.Get() : touch.b.Get();
     Collider* other = fromA ? touch.b.Get() : touch.a.Get();
     Collision collision;
@@ -136,15 +201,21 @@ Collision ContactTracker::Describe(const Touch& touch, bool fromA, Phase phase) 
     collision.transform = &collision.gameObject->GetTransform();
     if (phase == Phase::Exit) return collision;
     collision.relativeVelocity = fromA ? touch.velocityOfBRelativeToA : -touch.velocityOfBRelativeToA;
-    for (const PointRecord& p : touch.points) {
+    collision.contacts.reserve(touch.pointCount);
+    for (std::size_t i = touch.firstPoint; i < touch.firstPoint + touch.pointCount; ++i) {
+        const PointRecord& p = set.points[i];
         collision.contacts.push_back({p.point, fromA ? p.normalTowardsA : -p.normalTowardsA, p.separation, self, other});
     }
     return collision;
 }
 
-void ContactTracker::Deliver(const Touch& touch, Phase phase) {
+void ContactTracker::Deliver(const Touch& touch, const TouchSet& set, Phase phase) {
     Collider* a = touch.a.Get();
     Collider* b = touch.b.Get();
+    GameObject* receiversOfA[2];
+    GameObject* receiversOfB[2];
+    const int countA = Receivers(*a, receiversOfA);
+    const int countB = Receivers(*b, receiversOfB);
     if (touch.trigger) {
         auto send = [phase](GameObject& receiver, Collider& other) {
             switch (phase) {
@@ -153,11 +224,11 @@ void ContactTracker::Deliver(const Touch& touch, Phase phase) {
                 case Phase::Exit: PhysicsCallbacks::TriggerExit(receiver, other); break;
             }
         };
-        for (GameObject* receiver : Receivers(*a)) {
-            if (touch.b.Get() != nullptr) send(*receiver, *b);
+        for (int i = 0; i < countA; ++i) {
+            if (touch.b.Get() != nullptr) send(*receiversOfA[i], *b);
         }
-        for (GameObject* receiver : Receivers(*b)) {
-            if (touch.a.Get() != nullptr) send(*receiver, *a);
+        for (int i = 0; i < countB; ++i) {
+            if (touch.a.Get() != nullptr) send(*receiversOfB[i], *a);
         }
         return;
     }
@@ -168,10 +239,26 @@ void ContactTracker::Deliver(const Touch& touch, Phase phase) {
             case Phase::Exit: PhysicsCallbacks::CollisionExit(receiver, collision); break;
         }
     };
-    const Collision forA = Describe(touch, true, phase);
-    const Collision forB = Describe(touch, false, phase);
-    for (GameObject* receiver : Receivers(*a)) send(*receiver, forA);
-    for (GameObject* receiver : Receivers(*b)) send(*receiver, forB);
+    // A stay nobody on a side listens for is not even described.
+    auto listens = [phase](GameObject* const* receivers, int count) {
+        if (phase != Phase::Stay) return true;
+        for (int i = 0; i < count; ++i) {
+            if (PhysicsCallbacks::ListensForCollisionStay(*receivers[i])) return true;
+        }
+        return false;
+    };
+    const bool toA = listens(receiversOfA, countA);
+    const bool toB = listens(receiversOfB, countB);
+    if (!toA && !toB) return;
+    // Both records are made before the first call, as the pair stands now.
+    const Collision forA = toA ? Describe(touch, set, true, phase) : Collision{};
+    const Collision forB = toB ? Describe(touch, set, false, phase) : Collision{};
+    if (toA) {
+        for (int i = 0; i < countA; ++i) send(*receiversOfA[i], forA);
+    }
+    if (toB) {
+        for (int i = 0; i < countB; ++i) send(*receiversOfB[i], forB);
+    }
 }
 
 }  // namespace engine

@@ -30,7 +30,24 @@ void PhysicsCallbacks::ForEachReceiver(GameObject& object, Call&& call) {
 void PhysicsCallbacks::CollisionEnter(GameObject& object, const Collision& collision) {
     ForEachReceiver(object, [&](Component& c) { c.OnCollisionEnter(collision); });
 }
+bool PhysicsCallbacks::Listens(const GameObject& object, unsigned missingBit) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const auto& component : object.Components()) {
+        if (Receives(*component) && !(component->m_MissingHooks & missingBit)) return true;
+    }
+    return false;
+}
+
+bool PhysicsCallbacks::ListensForCollisionStay(const GameObject& object) {
+    return Listens(object, Component::kNoCollisionStay);
+}
+
+bool PhysicsCallbacks::ListensForTriggerStay(const GameObject& object) {
+    return Listens(object, Component::kNoTriggerStay);
+}
+
 void PhysicsCallbacks::CollisionStay(GameObject& object, const Collision& collision) {
+    if (!ListensForCollisionStay(object)) return;
     ForEachReceiver(object, [&](Component& c) { c.OnCollisionStay(collision); });
 }
 void PhysicsCallbacks::CollisionExit(GameObject& object, const Collision& collision) {
@@ -40,6 +57,7 @@ void PhysicsCallbacks::TriggerEnter(GameObject& object, Collider& other) {
     ForEachReceiver(object, [&](Component& c) { c.OnTriggerEnter(other); });
 }
 void PhysicsCallbacks::TriggerStay(GameObject& object, Collider& other) {
+    if (!ListensForTriggerStay(object)) return;
     ForEachReceiver(object, [&](Component& c) { c.OnTriggerStay(other); });
 }
 void PhysicsCallbacks::TriggerExit(GameObject& object, Collider& other) {

@@ -23,10 +23,16 @@ public:
     static void TriggerExit(GameObject& object, Collider& other);
     static void ControllerColliderHit(GameObject& object, const engine::ControllerColliderHit& hit);
 
+    // Whether a component of the object may want OnCollisionStay (one that has
+    // not shown it lacks the hook), so stays nobody hears need not be described.
+    static bool ListensForCollisionStay(const GameObject& object);
+    static bool ListensForTriggerStay(const GameObject& object);
+
 private:
     template <typename Call>
     static void ForEachReceiver(GameObject& object, Call&& call);
     static bool Receives(const Component& component);
+    static bool Listens(const GameObject& object, unsigned missingBit);
 };
 
 }  // namespace engine

@@ -218,6 +218,7 @@ void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* followed) {
     object->setUserPointer(&record);
     object->setFriction(kFriction);
     collider.ShapePose(state.syncedPosition, state.syncedRotation);
+    state.syncedPoseSerial = collider.GetTransform().PoseSerial();
     object->setWorldTransform(ToBullet(state.syncedPosition, state.syncedRotation));
     int flags = record.motion == PhysicsObject::Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
                                                                : btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -442,7 +443,11 @@ void PhysicsWorld::SyncTransforms() {
     // bodies, so walk a copy.
     const std::vector<Collider*> colliders = m_Colliders;
     for (Collider* c : colliders) {
-        if (c->m_World == this && c->m_State->object) SyncCollider(*c);
+        if (c->m_World != this || !c->m_State->object) continue;
+        // Colliders that did not move (the static level, resting props) are left alone.
+        const ColliderState& state = *c->m_State;
+        if (state.syncedPoseSerial == c->GetTransform().PoseSerial() && state.record.layer == c->Layer()) continue;
+        SyncCollider(*c);
     }
     for (Rigidbody* body : m_Bodies) {
         BodyState& state = *body->m_State;
@@ -474,6 +479,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     Vector3 position;
     Quaternion rotation;
     collider.ShapePose(position, rotation);
+    state.syncedPoseSerial = collider.GetTransform().PoseSerial();
     if (position == state.syncedPosition && rotation == state.syncedRotation) return;
     state.syncedPosition = position;
     state.syncedRotation = rotation;

@@ -4,10 +4,16 @@
 // each pair's event once, in the order of the pair's collider ids. A collider
 // that leaves the world ends its pairs at once (the other side gets its exit
 // then, while the leaving collider still exists).
+//
+// The two sets of pairs (this step's and the last) live in lists that are
+// reused step after step, so a steady pile of resting bodies allocates
+// nothing; a pair that ends between steps is blanked, not erased, so a
+// callback ending pairs never moves the list being delivered from. A stay is
+// only described to objects with a component that listens for it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,8 +37,8 @@ public:
     void Forget(Collider& collider);
     // Ends the collider's pairs without callbacks (it is being torn down).
     void Drop(const Collider& collider);
-    void Clear() { m_Touching.clear(); }
-    int TouchingPairCount() const { return static_cast<int>(m_Touching.size()); }
+    void Clear();
+    int TouchingPairCount() const;
 
 private:
     enum class Phase { Enter, Stay, Exit };
@@ -44,25 +50,55 @@ private:
         float separation = 0.0f;
     };
     struct Touch {
+        Key key;
         Handle<Collider> a;
         Handle<Collider> b;
         bool trigger = false;
         bool controller = false;
-        std::vector<PointRecord> points;
+        bool ended = false;  // ended since it was gathered (Forget or Drop)
         Vector3 velocityOfBRelativeToA;
+        std::size_t firstPoint = 0;
+        std::size_t pointCount = 0;
+    };
+    // The pairs of one step, in key order, and their points.
+    struct TouchSet {
+        std::vector<Touch> touches;
+        std::size_t used = 0;
+        std::vector<PointRecord> points;
+    };
+    // One contact point as found, before the points are grouped by pair.
+    struct Found {
+        Key key;
+        std::size_t order;
+        Collider* a;
+        Collider* b;
+        const PhysicsObject* objectA;
+        const PhysicsObject* objectB;
+        bool swapped;
+        bool trigger;
+        bool controller;
+        PointRecord point;
+        Vector3 midForVelocity;
     };
     struct Event {
-        Touch touch;
+        bool fromPrevious;
+        std::size_t index;
         Phase phase;
     };
 
-    void Gather(btDispatcher& dispatcher, std::map<Key, Touch>& touching) const;
-    static Vector3 PointVelocity(const PhysicsObject& object, const btVector3& point);
-    static void Deliver(const Touch& touch, Phase phase);
-    static Collision Describe(const Touch& touch, bool fromA, Phase phase);
-    static std::vector<GameObject*> Receivers(Collider& collider);
+    void Gather(btDispatcher& dispatcher);
+    static Vector3 PointVelocity(const PhysicsObject& object, const Vector3& point);
+    static void Deliver(const Touch& touch, const TouchSet& set, Phase phase);
+    static Collision Describe(const Touch& touch, const TouchSet& set, bool fromA, Phase phase);
+    // The collider's object, and its body's object when that is another one.
+    static int Receivers(Collider& collider, GameObject* (&receivers)[2]);
+    static const Touch* FindIn(const TouchSet& set, const Key& key);
 
-    std::map<Key, Touch> m_Touching;
+    TouchSet m_Current;
+    TouchSet m_Previous;
+    std::vector<Found> m_Found;
+    std::vector<Event> m_Events;
+    bool m_Delivering = false;
 };
 
 }  // namespace engine

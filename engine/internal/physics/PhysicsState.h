@@ -48,6 +48,9 @@ struct ColliderState {
     // Pose last handed to Bullet, to spot Transforms that moved.
     Vector3 syncedPosition;
     Quaternion syncedRotation;
+    // The Transform's pose serial when the pose was last read: while it holds,
+    // nothing about the pose or scale needs reading again.
+    std::uint64_t syncedPoseSerial = 0;
 };
 
 struct BodyState {
