@@ -2,6 +2,9 @@
 
 #include <openssl/crypto.h>
 
+#include <mutex>
+#include <string>
+
 #include "progress/Aes256Cbc.h"
 #include "progress/Base64.h"
 #include "progress/Pbkdf2.h"
@@ -21,16 +24,54 @@ struct KeyMaterial {
     }
 };
 
+// The last derived stream and what it was derived from. The store uses one
+// password and salt for the whole run, so PBKDF2 runs once instead of on
+// every save and load. Kept in memory only, never logged or reported, and
+// wiped when replaced and at exit.
+class DerivedCache {
+public:
+    ~DerivedCache() { Wipe(); }
+
+    // False when OpenSSL refuses.
+    bool Get(std::string_view password, const Bytes& salt, KeyMaterial& material) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_Valid || password != m_Password || salt != m_Salt) {
+            Bytes derived = Pbkdf2::DeriveHmacSha1(password, salt, SaveCipher::Iterations,
+                                                   Aes256Cbc::KeyLength + Aes256Cbc::BlockLength);
+            if (derived.empty()) return false;
+            Wipe();
+            m_Password.assign(password.begin(), password.end());
+            m_Salt = salt;
+            m_Derived = std::move(derived);
+            m_Valid = true;
+        }
+        material.key.assign(m_Derived.begin(), m_Derived.begin() + Aes256Cbc::KeyLength);
+        material.iv.assign(m_Derived.begin() + Aes256Cbc::KeyLength, m_Derived.end());
+        return true;
+    }
+
+private:
+    void Wipe() {
+        OPENSSL_cleanse(m_Password.data(), m_Password.size());
+        OPENSSL_cleanse(m_Derived.data(), m_Derived.size());
+        m_Password.clear();
+        m_Salt.clear();
+        m_Derived.clear();
+        m_Valid = false;
+    }
+
+    std::mutex m_Mutex;
+    bool m_Valid = false;
+    std::string m_Password;
+    Bytes m_Salt;
+    Bytes m_Derived;
+};
+
 bool Derive(std::optional<std::string_view> password, const std::optional<Bytes>& salt, KeyMaterial& material) {
+    static DerivedCache cache;
     const std::string_view pass = password ? *password : std::string_view(StoreSettings::DefaultPassword());
     const Bytes& saltBytes = salt ? *salt : StoreSettings::DefaultSalt();
-    Bytes derived = Pbkdf2::DeriveHmacSha1(pass, saltBytes, SaveCipher::Iterations,
-                                           Aes256Cbc::KeyLength + Aes256Cbc::BlockLength);
-    if (derived.empty()) return false;
-    material.key.assign(derived.begin(), derived.begin() + Aes256Cbc::KeyLength);
-    material.iv.assign(derived.begin() + Aes256Cbc::KeyLength, derived.end());
-    OPENSSL_cleanse(derived.data(), derived.size());
-    return true;
+    return cache.Get(pass, saltBytes, material);
 }
 
 }  // namespace
