@@ -1,7 +1,10 @@
 // What our agents add on top of dtCrowd: 100 agents chase one moving target
 // on a 100 x 100 m mesh with 50 obstacles, once through NavMeshAgents and a
 // runtime frame, once through dtCrowd alone on the same mesh and settings.
-// Prints crowd_overhead_ratio=<ours / raw>; the goal is 1.3 or less.
+// The two sides alternate repetition by repetition and are timed in CPU
+// time, so a machine busy with other work slows both alike and the ratio
+// holds still from run to run. Prints crowd_overhead_ratio=<ours / raw>
+// (medians of the repetitions) and its goal line; the goal is 1.2 or less.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,11 +78,6 @@ void BuildLevel() {
     }
 }
 
-std::map<std::string, double>& MillisecondsPerUpdate() {
-    static std::map<std::string, double> results;
-    return results;
-}
-
 void CrowdThroughAgents(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     engine::Runtime runtime;
@@ -149,40 +147,53 @@ void CrowdRaw(benchmark::State& state) {
     state.counters["agents"] = static_cast<double>(std::count_if(slots.begin(), slots.end(), [](int s) { return s >= 0; }));
 }
 
-// Medians of five runs: the machine is often busy with builds.
-BENCHMARK(CrowdThroughAgents)->Iterations(kUpdates)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(CrowdRaw)->Iterations(kUpdates)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// Medians of seven repetitions: the machine is often busy with builds.
+constexpr int kRepetitions = 7;
+constexpr double kGoalRatio = 1.2;
 
-// Keeps each benchmark's median time per update for the ratio printed at the end.
+// Keeps every repetition's CPU time per update, by side.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            // A filtered single run (--benchmark_repetitions=1) has no aggregates.
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || single) {
-                const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                MillisecondsPerUpdate()[run.run_name.function_name] = seconds * 1e3;
-            }
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            Samples()[run.run_name.function_name].push_back(seconds * 1e3);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    static std::map<std::string, std::vector<double>>& Samples() {
+        static std::map<std::string, std::vector<double>> samples;
+        return samples;
+    }
 };
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Registered in turns, ours then raw, so the sides alternate as they run.
+    for (int rep = 0; rep < kRepetitions; ++rep) {
+        benchmark::RegisterBenchmark("CrowdThroughAgents", CrowdThroughAgents)->Iterations(kUpdates)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("CrowdRaw", CrowdRaw)->Iterations(kUpdates)->Unit(benchmark::kMillisecond);
+    }
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& results = MillisecondsPerUpdate();
-    const auto ours = results.find("CrowdThroughAgents");
-    const auto raw = results.find("CrowdRaw");
-    if (ours != results.end() && raw != results.end() && raw->second > 0.0) {
-        std::printf("crowd_overhead_ratio=%.3f\n", ours->second / raw->second);
+    const auto& samples = RecordingReporter::Samples();
+    const auto ours = samples.find("CrowdThroughAgents");
+    const auto raw = samples.find("CrowdRaw");
+    if (ours != samples.end() && raw != samples.end()) {
+        const double ratio = Median(ours->second) / std::max(Median(raw->second), 1e-9);
+        std::printf("crowd_ms_per_update ours=%.4f raw=%.4f\n", Median(ours->second), Median(raw->second));
+        std::printf("crowd_overhead_ratio=%.3f\n", ratio);
+        std::printf("goal crowd_overhead_ratio %.3f %.3f %s\n", ratio, kGoalRatio, ratio <= kGoalRatio ? "met" : "missed");
     }
     return 0;
 }

@@ -1,13 +1,21 @@
-// Physics costs, printed in one run:
+// Physics costs against raw Bullet, printed in one run:
 //   - raycasts through Physics::Raycast against the same rays through raw
-//     Bullet on the same world of 1,000 static boxes, and their ratio as
-//     `raycast_overhead_ratio=<x>` (goal: 1.3 or less);
-//   - milliseconds per physics step for 200 dynamic bodies falling onto a
-//     floor and piling up, as `physics_step_ms_200_bodies=<x>`.
+//     Bullet on the same world of 1,000 static boxes;
+//   - physics steps of 10, 200 and 1,000 bodies (boxes and spheres, none
+//     touching another at the start) while they fall and once they rest on
+//     the floor: our step (PhysicsWorld::OnFixedStep: syncing poses, the
+//     Bullet step, writing poses back, contact callbacks) against Bullet's
+//     own stepSimulation on a second copy of the same world, built the same
+//     way, whose Transforms are never read or written.
+// Each row is warmed up first (the falling rows a few steps, the resting
+// rows until the pile has settled and gone to sleep) and the two sides
+// alternate repetition by repetition, timed in CPU time, so a busy machine
+// slows both alike. Goal: ours at most 1.3 times raw in every row.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,6 +34,11 @@
 namespace {
 
 using namespace engine;
+
+constexpr double kGoalRatio = 1.3;
+constexpr int kRepetitions = 5;
+
+// ---- raycasts ---------------------------------------------------------------
 
 struct Ray {
     Vector3 origin;
@@ -83,7 +96,6 @@ void RaycastEngine(benchmark::State& state) {
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(RaycastEngine);
 
 void RaycastBullet(benchmark::State& state) {
     BoxField& field = Field();
@@ -105,17 +117,27 @@ void RaycastBullet(benchmark::State& state) {
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(RaycastBullet);
 
-void Step200Bodies(benchmark::State& state) {
-    Runtime runtime;
+// ---- steps ------------------------------------------------------------------
+
+enum class Phase { Falling, Resting };
+enum class Side { Ours, Raw };
+
+// Bodies on a square grid 1.6 m apart (the shapes are 1 m across), one
+// layer, over a floor wide enough for 1,000 of them. Falling bodies start
+// 20 m up, which leaves about 100 steps of free fall.
+void BuildPile(int bodies, Phase phase) {
     GameObject& floor = GameObject::Create("Floor");
     floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<BoxCollider>().SetSize({60, 1, 60});
-    for (int i = 0; i < 200; ++i) {
+    floor.AddComponent<BoxCollider>().SetSize({120, 1, 120});
+    int side = 1;
+    while (side * side < bodies) ++side;
+    const float height = phase == Phase::Falling ? 20.0f : 0.5f;
+    for (int i = 0; i < bodies; ++i) {
         GameObject& body = GameObject::Create("Body");
-        body.GetTransform().SetPosition({(i % 10) * 1.1f - 5.0f, 1.0f + (i / 100) * 1.2f + (i % 7) * 0.3f,
-                                         ((i / 10) % 10) * 1.1f - 5.0f});
+        const float x = (static_cast<float>(i % side) - side * 0.5f) * 1.6f;
+        const float z = (static_cast<float>(i / side) - side * 0.5f) * 1.6f;
+        body.GetTransform().SetPosition({x, height, z});
         if (i % 2 == 0) {
             body.AddComponent<BoxCollider>();
         } else {
@@ -123,47 +145,111 @@ void Step200Bodies(benchmark::State& state) {
         }
         body.AddComponent<Rigidbody>();
     }
-    PhysicsWorld& world = runtime.Module<PhysicsWorld>();
-    for (auto _ : state) world.OnFixedStep(Time::FixedDeltaTime);
-    state.SetItemsProcessed(state.iterations());
 }
-// 300 steps: six seconds of falling, colliding and settling.
-BENCHMARK(Step200Bodies)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so main can print the summary lines.
-class SummaryReporter final : public benchmark::ConsoleReporter {
+int WarmUpSteps(Phase phase) { return phase == Phase::Falling ? 5 : 300; }
+int TimedSteps(Phase phase) { return phase == Phase::Falling ? 50 : 100; }
+
+void StepRow(benchmark::State& state, int bodies, Phase phase, Side side) {
+    Runtime runtime;
+    BuildPile(bodies, phase);
+    PhysicsWorld& world = runtime.Module<PhysicsWorld>();
+    // Both sides warm up through our step, so they time the same pile.
+    for (int i = 0; i < WarmUpSteps(phase); ++i) world.OnFixedStep(Time::FixedDeltaTime);
+    // The world PhysicsWorld steps is a dynamics world.
+    auto& bullet = static_cast<btDiscreteDynamicsWorld&>(world.BulletWorld());
+    for (auto _ : state) {
+        if (side == Side::Ours) {
+            world.OnFixedStep(Time::FixedDeltaTime);
+        } else {
+            bullet.stepSimulation(Time::FixedDeltaTime, 0, Time::FixedDeltaTime);
+        }
+    }
+}
+
+std::string RowName(int bodies, Phase phase) {
+    return std::string(phase == Phase::Falling ? "falling" : "resting") + "_" + std::to_string(bodies);
+}
+
+// CPU seconds per iteration of every repetition, by benchmark name.
+std::map<std::string, std::vector<double>>& Samples() {
+    static std::map<std::string, std::vector<double>> samples;
+    return samples;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            Samples()[run.run_name.function_name].push_back(run.cpu_accumulated_time /
+                                                            static_cast<double>(run.iterations));
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> secondsPerIteration;
 };
+
+void PrintGoal(const std::string& name, double value, double limit) {
+    std::printf("goal %s %.3f %.3f %s\n", name.c_str(), value, limit, value <= limit ? "met" : "missed");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    benchmark::RegisterBenchmark("RaycastEngine", RaycastEngine);
+    benchmark::RegisterBenchmark("RaycastBullet", RaycastBullet);
+    const int counts[] = {10, 200, 1000};
+    // Registered rep by rep, ours then raw, so they alternate when run.
+    for (Phase phase : {Phase::Falling, Phase::Resting}) {
+        for (int bodies : counts) {
+            for (int rep = 0; rep < kRepetitions; ++rep) {
+                for (Side side : {Side::Ours, Side::Raw}) {
+                    const std::string name = "Step_" + RowName(bodies, phase) + (side == Side::Ours ? "_ours" : "_raw");
+                    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { StepRow(s, bodies, phase, side); })
+                        ->Iterations(TimedSteps(phase))
+                        ->Unit(benchmark::kMillisecond);
+                }
+            }
+        }
+    }
+
     // Build the field and warm the caches first, so neither raycast run pays
     // for being first.
     for (const Ray& ray : Field().rays) {
         RaycastHit hit;
         benchmark::DoNotOptimize(Physics::Raycast(ray.origin, ray.direction, hit, kRayLength));
     }
-    SummaryReporter reporter;
+    RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& times = reporter.secondsPerIteration;
-    if (times.count("RaycastEngine") && times.count("RaycastBullet")) {
-        std::printf("raycast_overhead_ratio=%.3f\n", times.at("RaycastEngine") / times.at("RaycastBullet"));
-    }
-    for (const auto& [name, seconds] : times) {
-        if (name.rfind("Step200Bodies", 0) == 0) std::printf("physics_step_ms_200_bodies=%.3f\n", seconds * 1000.0);
-    }
     benchmark::Shutdown();
+
+    const auto& samples = Samples();
+    auto median = [&](const std::string& name) {
+        const auto it = samples.find(name);
+        return it == samples.end() ? 0.0 : Median(it->second);
+    };
+    std::vector<std::pair<std::string, double>> goals;
+    if (median("RaycastBullet") > 0.0) goals.emplace_back("raycast_overhead_ratio", median("RaycastEngine") / median("RaycastBullet"));
+    for (Phase phase : {Phase::Falling, Phase::Resting}) {
+        for (int bodies : counts) {
+            const std::string row = RowName(bodies, phase);
+            const double ours = median("Step_" + row + "_ours");
+            const double raw = median("Step_" + row + "_raw");
+            if (ours <= 0.0 || raw <= 0.0) continue;
+            std::printf("step_ms_%s ours=%.4f raw=%.4f\n", row.c_str(), ours * 1e3, raw * 1e3);
+            goals.emplace_back("step_overhead_ratio_" + row, ours / raw);
+        }
+    }
+    for (const auto& [name, ratio] : goals) PrintGoal(name, ratio, kGoalRatio);
     // The field's runtime goes with the process; release it before statics die.
     Field().runtime.reset();
     return 0;

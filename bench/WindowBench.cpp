@@ -3,10 +3,17 @@
 // `fps`, and the share of each frame spent painting it as `draw_share`.
 // Under Xvfb it draws to the virtual display; without any display it uses
 // SDL's offscreen driver. Either way the drawing is Mesa's llvmpipe on the CPU.
+// The program prints which video driver drew; with the offscreen driver and
+// no display nothing is shown, so the figure is only the rate at which
+// frames are handed to OpenGL and it says so.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SceneRegistry.h"
@@ -17,6 +24,11 @@
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
+
+std::string& DriverUsed() {
+    static std::string driver;
+    return driver;
+}
 
 void SandboxFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -32,6 +44,7 @@ void SandboxFrame(benchmark::State& state) {
         state.SkipWithError("no OpenGL 3.3 window on this machine");
         return;
     }
+    if (const char* driver = SDL_GetCurrentVideoDriver()) DriverUsed() = driver;
     Kestrel::Content::RegisterScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneImmediately(Kestrel::Content::SandboxSceneIndex);
     runtime.AdvanceSeconds(0.5f, kFrameTime);  // settle, and upload every mesh once
@@ -51,4 +64,17 @@ BENCHMARK(SandboxFrame)->Args({1280, 720})->Args({640, 360})->Iterations(240)->U
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (DriverUsed().empty()) {
+        std::printf("video_driver=none (no window opened)\n");
+    } else if (DriverUsed() == "offscreen" && !std::getenv("DISPLAY")) {
+        std::printf("video_driver=offscreen: no display, so fps is only the rate frames are submitted, not shown\n");
+    } else {
+        std::printf("video_driver=%s\n", DriverUsed().c_str());
+    }
+    return 0;
+}
