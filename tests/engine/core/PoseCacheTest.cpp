@@ -69,8 +69,9 @@ TEST_F(PoseCacheFixture, EveryChangeUpTheChainReachesTheCachedValuesBelow) {
          [](PoseCacheFixture& f) { f.middle.SetParent(&f.elsewhere, false); }},
         {"two changes in a row, the second where the first already marked",
          [](PoseCacheFixture& f) {
-             f.root.SetPosition({0, 7, 0});
-             f.root.SetLocalEulerAngles({0, 0, 90});
+             Transform& top = f.leaf.Root();
+             top.SetPosition({0, 7, 0});
+             top.SetLocalEulerAngles({0, 0, 90});
          }},
     };
     for (const Case& c : cases) {
