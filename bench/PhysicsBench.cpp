@@ -165,6 +165,9 @@ void StepRow(benchmark::State& state, int bodies, Phase phase, Side side) {
             bullet.stepSimulation(Time::FixedDeltaTime, 0, Time::FixedDeltaTime);
         }
     }
+    int awake = 0;
+    for (int i = 0; i < bullet.getNumCollisionObjects(); ++i) awake += bullet.getCollisionObjectArray()[i]->isActive();
+    state.counters["awake"] = awake;
 }
 
 std::string RowName(int bodies, Phase phase) {

@@ -35,13 +35,6 @@ int ContactTracker::TouchingPairCount() const {
     return count;
 }
 
-const ContactTracker::Touch* ContactTracker::FindIn(const TouchSet& set, const Key& key) {
-    const auto end = set.touches.begin() + static_cast<std::ptrdiff_t>(set.used);
-    const auto it = std::lower_bound(set.touches.begin(), end, key,
-                                     [](const Touch& touch, const Key& k) { return touch.key < k; });
-    return it != end && it->key == key && !it->ended ? &*it : nullptr;
-}
-
 void ContactTracker::AfterStep(btDispatcher& dispatcher) {
     if (m_Delivering) {
         Log::Error("A contact callback stepped the physics world; its contacts are left for the next step");
@@ -52,14 +45,26 @@ void ContactTracker::AfterStep(btDispatcher& dispatcher) {
     std::swap(m_Previous, m_Current);
     Gather(dispatcher);
 
+    // Both sets are in key order, so walks side by side find what ended (the
+    // exits go first), then what stayed and what began.
     m_Events.clear();
-    for (std::size_t i = 0; i < m_Previous.used; ++i) {
-        const Touch& old = m_Previous.touches[i];
-        if (!old.ended && FindIn(m_Current, old.key) == nullptr) m_Events.push_back({true, i, Phase::Exit});
-    }
-    for (std::size_t i = 0; i < m_Current.used; ++i) {
-        const bool before = FindIn(m_Previous, m_Current.touches[i].key) != nullptr;
-        m_Events.push_back({false, i, before ? Phase::Stay : Phase::Enter});
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t p = 0;
+        std::size_t c = 0;
+        while (p < m_Previous.used || c < m_Current.used) {
+            if (p < m_Previous.used && m_Previous.touches[p].ended) {
+                ++p;
+            } else if (c >= m_Current.used ||
+                       (p < m_Previous.used && m_Previous.touches[p].key < m_Current.touches[c].key)) {
+                if (pass == 0) m_Events.push_back({true, p, Phase::Exit});
+                ++p;
+            } else {
+                const bool stayed = p < m_Previous.used && m_Previous.touches[p].key == m_Current.touches[c].key;
+                if (pass == 1) m_Events.push_back({false, c, stayed ? Phase::Stay : Phase::Enter});
+                if (stayed) ++p;
+                ++c;
+            }
+        }
     }
 
     m_Delivering = true;
@@ -68,9 +73,8 @@ void ContactTracker::AfterStep(btDispatcher& dispatcher) {
         const Event event = m_Events[e];
         const TouchSet& set = event.fromPrevious ? m_Previous : m_Current;
         const Touch& touch = set.touches[event.index];
-        Collider* a = touch.a.Get();
-        Collider* b = touch.b.Get();
-        if (a == nullptr || b == nullptr) continue;
+        Collider* a = touch.a;
+        Collider* b = touch.b;
         // An earlier callback this step may have taken one of them out.
         if (event.phase != Phase::Exit && (!a->IsInWorld() || !b->IsInWorld())) continue;
         Deliver(touch, set, event.phase);
@@ -80,6 +84,7 @@ void ContactTracker::AfterStep(btDispatcher& dispatcher) {
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     m_Found.clear();
+    m_FoundPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -93,6 +98,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         if (controller && !trigger) continue;
         const float limit = trigger ? 0.0f : kContactOffset;
 
+        Found* group = nullptr;  // this manifold's current pair
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > limit || (trigger && point.getDistance() >= 0.0f)) continue;
@@ -102,22 +108,30 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
 
             // Keep each pair under one orientation: a is the older collider.
             const bool swapped = ca->InstanceId() > cb->InstanceId();
-            Found found;
-            found.key = swapped ? Key{cb->InstanceId(), ca->InstanceId()} : Key{ca->InstanceId(), cb->InstanceId()};
-            found.order = m_Found.size();
-            found.a = swapped ? cb : ca;
-            found.b = swapped ? ca : cb;
-            found.objectA = objectA;
-            found.objectB = objectB;
-            found.swapped = swapped;
-            found.trigger = trigger;
-            found.controller = controller;
+            const Key key = swapped ? Key{cb->InstanceId(), ca->InstanceId()} : Key{ca->InstanceId(), cb->InstanceId()};
             const btVector3 mid = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-            found.midForVelocity = FromBullet(mid);
+            // Points of another pair (parts of a compound) start a group of their own.
+            if (group == nullptr || group->key != key || group->firstPoint + group->pointCount != m_FoundPoints.size()) {
+                Found found;
+                found.key = key;
+                found.order = m_Found.size();
+                found.a = swapped ? cb : ca;
+                found.b = swapped ? ca : cb;
+                found.objectA = objectA;
+                found.objectB = objectB;
+                found.swapped = swapped;
+                found.trigger = trigger;
+                found.controller = controller;
+                found.firstMid = FromBullet(mid);
+                found.firstPoint = m_FoundPoints.size();
+                found.pointCount = 0;
+                m_Found.push_back(found);
+                group = &m_Found.back();
+            }
             // Bullet's normal lies on B and points at A.
             const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-            found.point = {FromBullet(mid), swapped ? -normal : normal, point.getDistance()};
-            m_Found.push_back(found);
+            m_FoundPoints.push_back({FromBullet(mid), swapped ? -normal : normal, point.getDistance()});
+            ++group->pointCount;
         }
     }
     // Pairs in key order, each pair's points in the order they were found.
@@ -138,14 +152,25 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         touch.trigger = first.trigger;
         touch.controller = first.controller;
         touch.ended = false;
-        // The pair's velocities as at its first point.
-        const Vector3 velocityA = PointVelocity(*first.objectA, first.midForVelocity);
-        const Vector3 velocityB = PointVelocity(*first.objectB, first.midForVelocity);
-        touch.velocityOfBRelativeToA = first.swapped ? velocityA - velocityB : velocityB - velocityA;
+        touch.objectA = first.objectA;
+        touch.objectB = first.objectB;
+        touch.swapped = first.swapped;
+        touch.firstMid = first.firstMid;
         touch.firstPoint = set.points.size();
-        for (; i < m_Found.size() && m_Found[i].key == touch.key; ++i) set.points.push_back(m_Found[i].point);
+        for (; i < m_Found.size() && m_Found[i].key == touch.key; ++i) {
+            const auto from = m_FoundPoints.begin() + static_cast<std::ptrdiff_t>(m_Found[i].firstPoint);
+            set.points.insert(set.points.end(), from, from + static_cast<std::ptrdiff_t>(m_Found[i].pointCount));
+        }
         touch.pointCount = set.points.size() - touch.firstPoint;
     }
+}
+
+Vector3 ContactTracker::VelocityOfBRelativeToA(const Touch& touch) {
+    // As the two moved into the step (the bodies keep those velocities until
+    // the next one), at the pair's first point.
+    const Vector3 velocityA = PointVelocity(*touch.objectA, touch.firstMid);
+    const Vector3 velocityB = PointVelocity(*touch.objectB, touch.firstMid);
+    return touch.swapped ? velocityA - velocityB : velocityB - velocityA;
 }
 
 Vector3 ContactTracker::PointVelocity(const PhysicsObject& object, const Vector3& point) {
@@ -170,7 +195,7 @@ void ContactTracker::Forget(Collider& collider) {
     }
     for (std::size_t i : ended) {
         const Touch& touch = m_Current.touches[i];
-        if (touch.a.Get() != nullptr && touch.b.Get() != nullptr) Deliver(touch, m_Current, Phase::Exit);
+        Deliver(touch, m_Current, Phase::Exit);
     }
 }
 
@@ -192,15 +217,16 @@ int ContactTracker::Receivers(Collider& collider, GameObject* (&receivers)[2]) {
 }
 
 Collision ContactTracker::Describe(const Touch& touch, const TouchSet& set, bool fromA, Phase phase) {
-    Collider* self = fromA ? touch.a.Get() : touch.b.Get();
-    Collider* other = fromA ? touch.b.Get() : touch.a.Get();
+    Collider* self = fromA ? touch.a : touch.b;
+    Collider* other = fromA ? touch.b : touch.a;
     Collision collision;
     collision.collider = other;
     collision.rigidbody = other->AttachedRigidbody();
     collision.gameObject = collision.rigidbody ? &collision.rigidbody->GetGameObject() : &other->GetGameObject();
     collision.transform = &collision.gameObject->GetTransform();
     if (phase == Phase::Exit) return collision;
-    collision.relativeVelocity = fromA ? touch.velocityOfBRelativeToA : -touch.velocityOfBRelativeToA;
+    const Vector3 relative = VelocityOfBRelativeToA(touch);
+    collision.relativeVelocity = fromA ? relative : -relative;
     collision.contacts.reserve(touch.pointCount);
     for (std::size_t i = touch.firstPoint; i < touch.firstPoint + touch.pointCount; ++i) {
         const PointRecord& p = set.points[i];
@@ -210,8 +236,8 @@ Collision ContactTracker::Describe(const Touch& touch, const TouchSet& set, bool
 }
 
 void ContactTracker::Deliver(const Touch& touch, const TouchSet& set, Phase phase) {
-    Collider* a = touch.a.Get();
-    Collider* b = touch.b.Get();
+    Collider* a = touch.a;
+    Collider* b = touch.b;
     GameObject* receiversOfA[2];
     GameObject* receiversOfB[2];
     const int countA = Receivers(*a, receiversOfA);
@@ -224,12 +250,8 @@ void ContactTracker::Deliver(const Touch& touch, const TouchSet& set, Phase phas
                 case Phase::Exit: PhysicsCallbacks::TriggerExit(receiver, other); break;
             }
         };
-        for (int i = 0; i < countA; ++i) {
-            if (touch.b.Get() != nullptr) send(*receiversOfA[i], *b);
-        }
-        for (int i = 0; i < countB; ++i) {
-            if (touch.a.Get() != nullptr) send(*receiversOfB[i], *a);
-        }
+        for (int i = 0; i < countA; ++i) send(*receiversOfA[i], *b);
+        for (int i = 0; i < countB; ++i) send(*receiversOfB[i], *a);
         return;
     }
     auto send = [phase](GameObject& receiver, const Collision& collision) {

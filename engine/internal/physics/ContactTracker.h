@@ -49,14 +49,20 @@ private:
         Vector3 normalTowardsA;
         float separation = 0.0f;
     };
+    // Colliders are borrowed: one that leaves the world ends its pairs first
+    // (Forget or Drop), and none is destroyed while a step delivers.
     struct Touch {
         Key key;
-        Handle<Collider> a;
-        Handle<Collider> b;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
         bool trigger = false;
         bool controller = false;
         bool ended = false;  // ended since it was gathered (Forget or Drop)
-        Vector3 velocityOfBRelativeToA;
+        // For the velocities at the first point, worked out only when described.
+        const PhysicsObject* objectA = nullptr;
+        const PhysicsObject* objectB = nullptr;
+        bool swapped = false;
+        Vector3 firstMid;
         std::size_t firstPoint = 0;
         std::size_t pointCount = 0;
     };
@@ -66,7 +72,8 @@ private:
         std::size_t used = 0;
         std::vector<PointRecord> points;
     };
-    // One contact point as found, before the points are grouped by pair.
+    // The points of one manifold that belong to one pair, before the pairs
+    // are put in key order.
     struct Found {
         Key key;
         std::size_t order;
@@ -77,8 +84,9 @@ private:
         bool swapped;
         bool trigger;
         bool controller;
-        PointRecord point;
-        Vector3 midForVelocity;
+        Vector3 firstMid;
+        std::size_t firstPoint;
+        std::size_t pointCount;
     };
     struct Event {
         bool fromPrevious;
@@ -88,15 +96,16 @@ private:
 
     void Gather(btDispatcher& dispatcher);
     static Vector3 PointVelocity(const PhysicsObject& object, const Vector3& point);
+    static Vector3 VelocityOfBRelativeToA(const Touch& touch);
     static void Deliver(const Touch& touch, const TouchSet& set, Phase phase);
     static Collision Describe(const Touch& touch, const TouchSet& set, bool fromA, Phase phase);
     // The collider's object, and its body's object when that is another one.
     static int Receivers(Collider& collider, GameObject* (&receivers)[2]);
-    static const Touch* FindIn(const TouchSet& set, const Key& key);
 
     TouchSet m_Current;
     TouchSet m_Previous;
     std::vector<Found> m_Found;
+    std::vector<PointRecord> m_FoundPoints;
     std::vector<Event> m_Events;
     bool m_Delivering = false;
 };
