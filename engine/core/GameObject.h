@@ -56,6 +56,9 @@ public:
 
     template <typename T> T* GetComponent() const;
     template <typename T> std::vector<T*> GetComponents() const;
+    // Calls `visit` with each component that is a T, in order, without making
+    // a list (for per-frame walks). Components added by `visit` are visited too.
+    template <typename T, typename Visit> void ForEachComponent(Visit&& visit) const;
     // Depth-first in hierarchy order, starting with this object.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -119,6 +122,15 @@ std::vector<T*> GameObject::GetComponents() const {
         if (auto* t = detail::CastComponent<T>(c.get())) found.push_back(t);
     }
     return found;
+}
+
+template <typename T, typename Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (c->m_DestroyPending) continue;
+        if (auto* t = detail::CastComponent<T>(c)) visit(*t);
+    }
 }
 
 template <typename T>

@@ -20,15 +20,15 @@ void FitPass(GameObject& object) {
     for (Transform* child : object.GetTransform().Children()) {
         if (child->GetGameObject().ActiveInHierarchy()) FitPass(child->GetGameObject());
     }
-    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
-        if (fitter->IsEnabled()) fitter->Apply();
-    }
+    object.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) {
+        if (fitter.IsEnabled()) fitter.Apply();
+    });
 }
 
 void ArrangePass(GameObject& object) {
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->IsEnabled()) group->Arrange();
-    }
+    object.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
+        if (group.IsEnabled()) group.Arrange();
+    });
     for (Transform* child : object.GetTransform().Children()) {
         if (child->GetGameObject().ActiveInHierarchy()) ArrangePass(child->GetGameObject());
     }
@@ -115,13 +115,11 @@ GameObject* UiSystem::Raycast(Vector2 screenPoint) const {
         WalkCanvas(*canvas, [&](const UiWalkNode& node) {
             if (!node.effect.blocksRaycasts) return;
             if (node.clip && !ClipContains(*node.clip, screenPoint)) return;
-            for (const Graphic* graphic : node.object.GetComponents<Graphic>()) {
-                if (!graphic->IsEnabled() || !graphic->IsRaycastTarget()) continue;
-                if (RectTransform::Contains(node.placement, screenPoint)) {
-                    hit = &node.object;
-                    return;
-                }
-            }
+            bool target = false;
+            node.object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+                target = target || (graphic.IsEnabled() && graphic.IsRaycastTarget());
+            });
+            if (target && RectTransform::Contains(node.placement, screenPoint)) hit = &node.object;
         });
     }
     return hit;
@@ -135,20 +133,23 @@ void UiSystem::PointerCancel(int pointerId) { m_Router.Cancel(pointerId); }
 bool UiSystem::IsPointerOverControl(int pointerId) const { return m_Router.Current(pointerId) != nullptr; }
 
 void UiSystem::BuildDrawLists() {
-    m_DrawLists.clear();
-    for (Canvas* canvas : Canvases()) {
-        UiCanvasDraw draw;
+    // Each canvas's list is emptied, not freed, so it keeps its room from frame to frame.
+    const std::vector<Canvas*> canvases = Canvases();
+    m_DrawLists.resize(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        UiCanvasDraw& draw = m_DrawLists[i];
+        draw.items.clear();
         draw.canvas = canvas;
         draw.worldSpace = canvas->RenderMode() == CanvasRenderMode::WorldSpace;
         draw.sortOrder = canvas->SortOrder();
         draw.worldMatrix = canvas->GetTransform().LocalToWorldMatrix();
         const float unitsToScreen = draw.worldSpace ? 1.0f : canvas->ScaleFactor();
         WalkCanvas(*canvas, [&](const UiWalkNode& node) {
-            for (const Graphic* graphic : node.object.GetComponents<Graphic>()) {
-                if (graphic->IsEnabled()) draw.items.push_back(ItemFor(*graphic, node, unitsToScreen));
-            }
+            node.object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+                if (graphic.IsEnabled()) draw.items.push_back(ItemFor(graphic, node, unitsToScreen));
+            });
         });
-        m_DrawLists.push_back(std::move(draw));
     }
 }
 
