@@ -186,6 +186,8 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // On a line of its own: the console reporter leaves a colour reset behind.
+    std::printf("\n");
     const auto& samples = RecordingReporter::Samples();
     const auto ours = samples.find("CrowdThroughAgents");
     const auto raw = samples.find("CrowdRaw");

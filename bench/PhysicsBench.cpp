@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
         const auto it = samples.find(name);
         return it == samples.end() ? 0.0 : Median(it->second);
     };
+    // On a line of its own: the console reporter leaves a colour reset behind.
+    std::printf("\n");
     std::vector<std::pair<std::string, double>> goals;
     if (median("RaycastBullet") > 0.0) goals.emplace_back("raycast_overhead_ratio", median("RaycastEngine") / median("RaycastBullet"));
     for (Phase phase : {Phase::Falling, Phase::Resting}) {

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // On a line of its own: the console reporter leaves a colour reset behind.
+    std::printf("\n");
     for (const auto& [dummies, micros] : MicrosecondsPerFrame()) {
         std::printf("sandbox_frame_us_%d_dummies=%.1f\n", dummies, micros);
     }

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // On a line of its own: the console reporter leaves a colour reset behind.
+    std::printf("\n");
     if (DriverUsed().empty()) {
         std::printf("video_driver=none (no window opened)\n");
     } else if (DriverUsed() == "offscreen" && !std::getenv("DISPLAY")) {
