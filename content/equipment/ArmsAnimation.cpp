@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "equipment/EquipmentItem.h"
+#include "equipment/HealingItem.h"
 #include "equipment/ProjectileBasedWeapon.h"
 
 namespace Kestrel::Content {
@@ -89,6 +90,18 @@ std::shared_ptr<engine::AnimationClip> CloseClip(std::string name, float length)
                      {length, HipPosition, {}}});
 }
 
+// A heal: the item comes up to the middle of the view, tilts while it is
+// used, and goes down again as the heal ends.
+std::shared_ptr<engine::AnimationClip> UseClip(std::string name, float length) {
+    constexpr Vector3 Held{0.02f, -0.09f, 0.26f};
+    return PoseClip(std::move(name), length, false,
+                    {{0.0f, Lowered, LoweredTilt},
+                     {length * 0.2f, Held, {-10.0f, 10.0f, 5.0f}},
+                     {length * 0.5f, Held + Vector3{0.0f, 0.01f, -0.02f}, {-20.0f, 20.0f, 15.0f}},
+                     {length * 0.8f, Held, {-10.0f, 10.0f, 5.0f}},
+                     {length, Lowered, LoweredTilt}});
+}
+
 }  // namespace
 
 engine::AnimatorControllerRef MakeArmsController() {
@@ -106,6 +119,8 @@ engine::AnimatorControllerRef MakeArmsController() {
     controller->AddTrigger(Weapon::ReloadTrigger);
     controller->AddTrigger(Weapon::ReloadEndTrigger);
     controller->AddTrigger(Weapon::EmptyReloadTrigger);
+    controller->AddFloat(HealingItem::UseSpeedParameter, 1.0f);
+    controller->AddTrigger(HealingItem::UseTrigger);
 
     controller->AddState("Idle",
                          PoseClip("Idle", 2.0f, true,
@@ -127,6 +142,7 @@ engine::AnimatorControllerRef MakeArmsController() {
         Weapon::EmptyReloadSpeedParameter;
     controller->AddState("ReloadStart", ShellClip("ReloadStart", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
     controller->AddState("ReloadEnd", CloseClip("ReloadEnd", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
+    controller->AddState("Use", UseClip("Use", 1.6f)).speedParameter = HealingItem::UseSpeedParameter;
     controller->SetDefaultState("Idle");
 
     controller->AddTransition("Equip", "Idle").WithExitTime(1.0f);
@@ -157,6 +173,11 @@ engine::AnimatorControllerRef MakeArmsController() {
         transition.When(trigger, AnimatorConditionMode::If).WithDuration(0.1f);
         transition.canTransitionToSelf = true;
     }
+    auto& use = controller->AddAnyStateTransition("Use");
+    use.When(HealingItem::UseTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
+    use.canTransitionToSelf = true;
+    controller->AddTransition("Use", "Idle").WithExitTime(1.0f).WithDuration(0.1f);
+
     for (const char* state : {"ReloadStart", "Reload", "ReloadEnd", "EmptyReload"}) {
         controller->AddTransition(state, "Idle").WithExitTime(1.0f).WithDuration(0.1f);
     }

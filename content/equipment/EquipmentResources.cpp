@@ -9,6 +9,7 @@
 #include "content/equipment/GunCatalog.h"
 #include "content/equipment/GunModels.h"
 #include "content/equipment/GunTemplates.h"
+#include "content/equipment/MedkitModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "equipment/EmptyHands.h"
@@ -44,6 +45,7 @@ void ProvideEquipment(engine::Resources& resources) {
         item.m_EquipmentSkins = BuildGunSkins(i, BuildGunMesh(i));
         items.push_back(std::move(item));
     }
+    items.push_back(MedkitFPItem(controller));
     resources.Register<FPItemDatabase>(FPItemDatabasePath,
                                        std::make_shared<const FPItemDatabase>(Unarmed(), std::move(items)));
     resources.Register<FirstPersonArms>(FirstPersonArmsPath,

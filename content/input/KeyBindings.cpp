@@ -22,6 +22,7 @@ engine::ControlBindingTable KeyBindings() {
         // Held to keep the wheel open; the interface also reads Tab itself.
         {KeyCode::Tab, -1, {"ItemWheel"}},
         {KeyCode::I, -1, {"Inventory"}},
+        {KeyCode::H, -1, {"Heal"}},
         // Escape also frees the locked mouse (the window's own setting).
         {KeyCode::Escape, -1, {"Pause", "Resume"}},
     };

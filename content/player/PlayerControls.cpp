@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "items/heals/HealInput.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -54,6 +55,7 @@ constexpr ButtonPlace kButtons[] = {
     {PlayerInputButtons::kDrop, kBottomLeft, {110.0f, 62.0f}, 70.0f},
     {ItemWheelControlName, kBottomLeft, {270.0f, 245.0f}, 88.0f},
     {InventoryControlName, kBottomLeft, {255.0f, 385.0f}, 72.0f},
+    {HealInput::HealControlName, kBottomLeft, {395.0f, 120.0f}, 80.0f},
 };
 
 void AddLookArea(engine::Transform& canvas) {

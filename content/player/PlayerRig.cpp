@@ -22,6 +22,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "items/heals/HealInput.h"
+#include "items/heals/HealsManager.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -135,6 +137,8 @@ void BuildRig(engine::GameObject& root, const PlayerRigSettings& settings) {
     root.AddComponent<PlayerControlsBinding>();
     root.AddComponent<PlayerReport>();
     AddInventory(root);
+    root.AddComponent<HealsManager>();
+    root.AddComponent<HealInput>();
     AddPlayerInteraction(root, parts.camera->GetComponent<engine::Camera>());
     AddEquipment(root, *parts.camera, settings.View.FieldOfView);
 }

@@ -64,6 +64,8 @@ SpriteRef PaintControl(std::string_view control) {
         p.Disc(kMid, 4.0f);
     } else if (control == "Inventory") {
         p.Box({12, 34}, {29, 51}).Box({35, 34}, {52, 51}).Box({12, 12}, {29, 29}).Box({35, 12}, {52, 29});
+    } else if (control == "Heal") {
+        p.Box({26, 10}, {38, 54}).Box({10, 26}, {54, 38});
     } else if (control == "Trapdoor") {
         p.Box({10, 8}, {54, 12}).Line({10, 14}, {46, 44}, 5).Disc({10, 12}, 4.0f);
     } else {

@@ -141,6 +141,7 @@ protected:
             }
             items.push_back(std::move(entry));
         }
+        for (const FPItem& extra : extraItems) items.push_back(extra);
         FPItem unarmed;
         unarmed.m_Name = "Unarmed";
         unarmed.m_FPItemData = std::make_shared<engine::Template>(
@@ -283,6 +284,8 @@ protected:
     }
 
     std::map<std::string, GunSetup> setups;
+    // First-person entries beside the guns (heals, tools), added before the rig is built.
+    std::vector<FPItem> extraItems;
     std::function<void(EquipmentManager::Settings&)> managerSettings = [](EquipmentManager::Settings&) {};
     // Declared before the runtime: they outlive the objects that write to them.
     engine::LogCapture log;
