@@ -6,6 +6,8 @@
 
 #include "equipment/EquipmentItem.h"
 #include "equipment/HealingItem.h"
+#include "equipment/MeleeWeapon.h"
+#include "equipment/Unarmed.h"
 #include "equipment/ProjectileBasedWeapon.h"
 
 namespace Kestrel::Content {
@@ -102,6 +104,31 @@ std::shared_ptr<engine::AnimationClip> UseClip(std::string name, float length) {
                      {length, Lowered, LoweredTilt}});
 }
 
+// Bare fists: down out of view while hidden, up in a guard when shown.
+constexpr Vector3 FistsHidden{0.0f, -0.45f, 0.15f};
+constexpr Vector3 FistsGuard{0.0f, -0.12f, 0.3f};
+
+std::shared_ptr<engine::AnimationClip> FistsClip(std::string name, float length, Vector3 from, Vector3 to) {
+    return PoseClip(std::move(name), length, false, {{0.0f, from, {}}, {length, to, {}}});
+}
+
+// A jab: forward and back, the fists turned a little towards the side that strikes.
+std::shared_ptr<engine::AnimationClip> PunchClip(std::string name, float side) {
+    return PoseClip(std::move(name), 0.35f, false,
+                    {{0.0f, FistsGuard, {}},
+                     {0.1f, FistsGuard + Vector3{side * 0.04f, 0.02f, 0.12f}, {-5.0f, side * -12.0f, 0.0f}},
+                     {0.35f, FistsGuard, {}}});
+}
+
+// A slash across the view, from one side to the other.
+std::shared_ptr<engine::AnimationClip> SwingClip(std::string name, float side) {
+    return PoseClip(std::move(name), 0.45f, false,
+                    {{0.0f, HipPosition, {}},
+                     {0.08f, HipPosition + Vector3{side * 0.08f, 0.06f, -0.02f}, {-20.0f, side * 40.0f, side * 30.0f}},
+                     {0.22f, HipPosition + Vector3{-side * 0.1f, -0.04f, 0.08f}, {25.0f, -side * 50.0f, -side * 35.0f}},
+                     {0.45f, HipPosition, {}}});
+}
+
 }  // namespace
 
 engine::AnimatorControllerRef MakeArmsController() {
@@ -121,6 +148,18 @@ engine::AnimatorControllerRef MakeArmsController() {
     controller->AddTrigger(Weapon::EmptyReloadTrigger);
     controller->AddFloat(HealingItem::UseSpeedParameter, 1.0f);
     controller->AddTrigger(HealingItem::UseTrigger);
+    controller->AddFloat(MeleeWeapon::SwingSpeedParameter, 1.0f);
+    controller->AddFloat(MeleeWeapon::SwingIndexParameter, 0.0f);
+    controller->AddTrigger(MeleeWeapon::SwingTrigger);
+    controller->AddBool(Unarmed::ArmsShownParameter, false);
+    controller->AddBool(Unarmed::RunningParameter, false);
+    controller->AddBool(Unarmed::AirborneParameter, false);
+    controller->AddBool(Unarmed::JumpedParameter, false);
+    controller->AddTrigger(Unarmed::HideArmsTrigger);
+    controller->AddTrigger(Unarmed::LeaveGroundTrigger);
+    controller->AddFloat(Unarmed::PunchIndexParameter, 0.0f);
+    controller->AddTrigger(Unarmed::PunchTrigger);
+    controller->AddFloat(Unarmed::RunSpeedParameter, 1.0f);
 
     controller->AddState("Idle",
                          PoseClip("Idle", 2.0f, true,
@@ -143,7 +182,20 @@ engine::AnimatorControllerRef MakeArmsController() {
     controller->AddState("ReloadStart", ShellClip("ReloadStart", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
     controller->AddState("ReloadEnd", CloseClip("ReloadEnd", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
     controller->AddState("Use", UseClip("Use", 1.6f)).speedParameter = HealingItem::UseSpeedParameter;
-    controller->SetDefaultState("Idle");
+    controller->AddState("Swing0", SwingClip("Swing0", 1.0f)).speedParameter = MeleeWeapon::SwingSpeedParameter;
+    controller->AddState("Swing1", SwingClip("Swing1", -1.0f)).speedParameter = MeleeWeapon::SwingSpeedParameter;
+    controller->AddState("FistsHidden", FistsClip("FistsHidden", 0.5f, FistsHidden, FistsHidden));
+    controller->AddState("FistsRaise", FistsClip("FistsRaise", 0.25f, FistsHidden, FistsGuard));
+    controller->AddState("FistsIdle",
+                         PoseClip("FistsIdle", 1.5f, true,
+                                  {{0.0f, FistsGuard, {}},
+                                   {0.75f, FistsGuard + Vector3{0.0f, 0.006f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+                                   {1.5f, FistsGuard, {}}}));
+    controller->AddState("FistsLower", FistsClip("FistsLower", 0.3f, FistsGuard, FistsHidden));
+    controller->AddState("Punch0", PunchClip("Punch0", 1.0f));
+    controller->AddState("Punch1", PunchClip("Punch1", -1.0f));
+    // Empty hands start out of view; a held item's wield plays its equip from there.
+    controller->SetDefaultState("FistsHidden");
 
     controller->AddTransition("Equip", "Idle").WithExitTime(1.0f);
     controller->AddTransition("Idle", "AimIdle").When(EquipmentItem::AimStateParameter, AnimatorConditionMode::Equals, 0).WithDuration(0.15f);
@@ -173,6 +225,36 @@ engine::AnimatorControllerRef MakeArmsController() {
         transition.When(trigger, AnimatorConditionMode::If).WithDuration(0.1f);
         transition.canTransitionToSelf = true;
     }
+    // Swings by index.
+    for (int index = 0; index < 2; ++index) {
+        auto& swing = controller->AddAnyStateTransition(index == 0 ? "Swing0" : "Swing1");
+        swing.When(MeleeWeapon::SwingTrigger, AnimatorConditionMode::If)
+            .When(MeleeWeapon::SwingIndexParameter, AnimatorConditionMode::Greater, static_cast<float>(index) - 0.5f)
+            .When(MeleeWeapon::SwingIndexParameter, AnimatorConditionMode::Less, static_cast<float>(index) + 0.5f)
+            .WithDuration(0.05f);
+        swing.canTransitionToSelf = true;
+    }
+    controller->AddTransition("Swing0", "Idle").WithExitTime(1.0f).WithDuration(0.05f);
+    controller->AddTransition("Swing1", "Idle").WithExitTime(1.0f).WithDuration(0.05f);
+
+    // Bare fists: an unequip with no fists shown ends out of view; shown fists
+    // rise into a guard and punch from it; hidden again, they go down.
+    controller->AddTransition("Unequip", "FistsHidden").WithExitTime(1.0f);
+    controller->AddTransition("FistsHidden", "FistsRaise").When(Unarmed::ArmsShownParameter, AnimatorConditionMode::If);
+    controller->AddTransition("FistsRaise", "FistsIdle").WithExitTime(1.0f);
+    controller->AddAnyStateTransition("FistsLower").When(Unarmed::HideArmsTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
+    controller->AddTransition("FistsLower", "FistsHidden").WithExitTime(1.0f);
+    for (int index = 0; index < 2; ++index) {
+        auto& punch = controller->AddAnyStateTransition(index == 0 ? "Punch0" : "Punch1");
+        punch.When(Unarmed::PunchTrigger, AnimatorConditionMode::If)
+            .When(Unarmed::PunchIndexParameter, AnimatorConditionMode::Greater, static_cast<float>(index) - 0.5f)
+            .When(Unarmed::PunchIndexParameter, AnimatorConditionMode::Less, static_cast<float>(index) + 0.5f)
+            .WithDuration(0.03f);
+        punch.canTransitionToSelf = true;
+    }
+    controller->AddTransition("Punch0", "FistsIdle").WithExitTime(1.0f).WithDuration(0.05f);
+    controller->AddTransition("Punch1", "FistsIdle").WithExitTime(1.0f).WithDuration(0.05f);
+
     auto& use = controller->AddAnyStateTransition("Use");
     use.When(HealingItem::UseTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
     use.canTransitionToSelf = true;

@@ -10,28 +10,14 @@
 #include "content/equipment/GunModels.h"
 #include "content/equipment/GunTemplates.h"
 #include "content/equipment/MedkitModel.h"
+#include "content/equipment/MeleeModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "equipment/EmptyHands.h"
 #include "equipment/FPItemDatabase.h"
 #include "equipment/FirstPersonArms.h"
 
 namespace Kestrel::Content {
 namespace {
-
-FPItem Unarmed() {
-    FPItem unarmed;
-    unarmed.m_Name = "Unarmed";
-    unarmed.m_FPItemData = std::make_shared<engine::Template>("FP Unarmed", [](engine::GameObject& root) {
-        root.SetLayer(Layers::FirstPersonView);
-        EmptyHands& hands = root.AddComponent<EmptyHands>();
-        hands.BaseAnimation().EquipTime = 0.3f;
-        hands.BaseAnimation().UnequipTime = 0.2f;
-    });
-    // An empty mesh: the held weapon's renderer shows nothing, not the last gun.
-    unarmed.m_EquipmentSkins = {FPItem::EquipmentSkin{}};
-    return unarmed;
-}
 
 void ProvideEquipment(engine::Resources& resources) {
     const engine::AnimatorControllerRef controller = MakeArmsController();
@@ -46,8 +32,9 @@ void ProvideEquipment(engine::Resources& resources) {
         items.push_back(std::move(item));
     }
     items.push_back(MedkitFPItem(controller));
+    items.push_back(MacheteFPItem());
     resources.Register<FPItemDatabase>(FPItemDatabasePath,
-                                       std::make_shared<const FPItemDatabase>(Unarmed(), std::move(items)));
+                                       std::make_shared<const FPItemDatabase>(UnarmedFPItem(), std::move(items)));
     resources.Register<FirstPersonArms>(FirstPersonArmsPath,
                                         std::make_shared<const FirstPersonArms>(BuildFirstPersonArms()));
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,9 +143,9 @@ protected:
             items.push_back(std::move(entry));
         }
         for (const FPItem& extra : extraItems) items.push_back(extra);
-        FPItem unarmed;
+        FPItem unarmed = unarmedItem.value_or(FPItem{});
         unarmed.m_Name = "Unarmed";
-        unarmed.m_FPItemData = std::make_shared<engine::Template>(
+        if (!unarmedItem) unarmed.m_FPItemData = std::make_shared<engine::Template>(
             "FP Unarmed", [](engine::GameObject& root) {
                 EmptyHands& hands = root.AddComponent<EmptyHands>();
                 hands.BaseAnimation().EquipTime = 0.0f;
@@ -286,6 +287,8 @@ protected:
     std::map<std::string, GunSetup> setups;
     // First-person entries beside the guns (heals, tools), added before the rig is built.
     std::vector<FPItem> extraItems;
+    // Bare hands other than the kit's empty ones.
+    std::optional<FPItem> unarmedItem;
     std::function<void(EquipmentManager::Settings&)> managerSettings = [](EquipmentManager::Settings&) {};
     // Declared before the runtime: they outlive the objects that write to them.
     engine::LogCapture log;
