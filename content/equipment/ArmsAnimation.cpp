@@ -7,6 +7,7 @@
 #include "equipment/EquipmentItem.h"
 #include "equipment/HealingItem.h"
 #include "equipment/MeleeWeapon.h"
+#include "equipment/ThrowingWeapon.h"
 #include "equipment/Unarmed.h"
 #include "equipment/ProjectileBasedWeapon.h"
 
@@ -120,6 +121,17 @@ std::shared_ptr<engine::AnimationClip> PunchClip(std::string name, float side) {
                      {0.35f, FistsGuard, {}}});
 }
 
+// A throw: the arm goes back over the shoulder, then forward and down; the
+// held model hides on the way (the throw's own timing) and the next one is
+// wielded from below.
+std::shared_ptr<engine::AnimationClip> ThrowClip(std::string name, float lift) {
+    return PoseClip(std::move(name), 0.6f, false,
+                    {{0.0f, HipPosition, {}},
+                     {0.3f, HipPosition + Vector3{0.02f, lift * 0.3f, -0.12f}, {-35.0f * lift * 2.5f, 0.0f, 10.0f}},
+                     {0.45f, HipPosition + Vector3{0.0f, 0.02f, 0.12f}, {30.0f, 0.0f, 0.0f}},
+                     {0.6f, Lowered, LoweredTilt}});
+}
+
 // A slash across the view, from one side to the other.
 std::shared_ptr<engine::AnimationClip> SwingClip(std::string name, float side) {
     return PoseClip(std::move(name), 0.45f, false,
@@ -160,6 +172,9 @@ engine::AnimatorControllerRef MakeArmsController() {
     controller->AddFloat(Unarmed::PunchIndexParameter, 0.0f);
     controller->AddTrigger(Unarmed::PunchTrigger);
     controller->AddFloat(Unarmed::RunSpeedParameter, 1.0f);
+    controller->AddFloat(ThrowingWeapon::ThrowSpeedParameter, 1.0f);
+    controller->AddTrigger(ThrowingWeapon::LongThrowTrigger);
+    controller->AddTrigger(ThrowingWeapon::ShortThrowTrigger);
 
     controller->AddState("Idle",
                          PoseClip("Idle", 2.0f, true,
@@ -182,6 +197,8 @@ engine::AnimatorControllerRef MakeArmsController() {
     controller->AddState("ReloadStart", ShellClip("ReloadStart", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
     controller->AddState("ReloadEnd", CloseClip("ReloadEnd", 0.5f)).speedParameter = Weapon::ReloadSpeedParameter;
     controller->AddState("Use", UseClip("Use", 1.6f)).speedParameter = HealingItem::UseSpeedParameter;
+    controller->AddState("LongThrow", ThrowClip("LongThrow", 0.4f)).speedParameter = ThrowingWeapon::ThrowSpeedParameter;
+    controller->AddState("ShortThrow", ThrowClip("ShortThrow", 0.2f)).speedParameter = ThrowingWeapon::ThrowSpeedParameter;
     controller->AddState("Swing0", SwingClip("Swing0", 1.0f)).speedParameter = MeleeWeapon::SwingSpeedParameter;
     controller->AddState("Swing1", SwingClip("Swing1", -1.0f)).speedParameter = MeleeWeapon::SwingSpeedParameter;
     controller->AddState("FistsHidden", FistsClip("FistsHidden", 0.5f, FistsHidden, FistsHidden));
@@ -225,6 +242,9 @@ engine::AnimatorControllerRef MakeArmsController() {
         transition.When(trigger, AnimatorConditionMode::If).WithDuration(0.1f);
         transition.canTransitionToSelf = true;
     }
+    controller->AddAnyStateTransition("LongThrow").When(ThrowingWeapon::LongThrowTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
+    controller->AddAnyStateTransition("ShortThrow").When(ThrowingWeapon::ShortThrowTrigger, AnimatorConditionMode::If).WithDuration(0.05f);
+
     // Swings by index.
     for (int index = 0; index < 2; ++index) {
         auto& swing = controller->AddAnyStateTransition(index == 0 ? "Swing0" : "Swing1");

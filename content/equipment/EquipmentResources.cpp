@@ -9,6 +9,7 @@
 #include "content/equipment/GunCatalog.h"
 #include "content/equipment/GunModels.h"
 #include "content/equipment/GunTemplates.h"
+#include "content/equipment/GrenadeModels.h"
 #include "content/equipment/MedkitModel.h"
 #include "content/equipment/MeleeModels.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ void ProvideEquipment(engine::Resources& resources) {
     }
     items.push_back(MedkitFPItem(controller));
     items.push_back(MacheteFPItem());
+    items.push_back(GrenadeFPItem());
     resources.Register<FPItemDatabase>(FPItemDatabasePath,
                                        std::make_shared<const FPItemDatabase>(UnarmedFPItem(), std::move(items)));
     resources.Register<FirstPersonArms>(FirstPersonArmsPath,

@@ -7,6 +7,7 @@
 // sound and light, where it has them, are the blast's flash and boom.
 #pragma once
 
+#include "core/entity/IDetonation.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -14,7 +15,7 @@ namespace Kestrel {
 
 class LivingEntity;
 
-class Explosion : public engine::Behaviour {
+class Explosion : public engine::Behaviour, public IDetonation {
 public:
     struct Settings {
         // Must stay off on explosions a projectile detonates, or they go off
@@ -34,6 +35,8 @@ public:
 
     // The source is not used: the health events carry none.
     void Explode(LivingEntity* source = nullptr);
+    // What a thrown or fired explosive sets off.
+    void Detonate(LivingEntity* source) override { Explode(source); }
 
     // The damage at a squared distance from the centre: all of it at the
     // centre, three quarters at half the radius, nothing at the radius.

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/entity/IDetonation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -26,7 +27,7 @@ class ITarget;
 class LightEffect;
 class LivingEntity;
 
-class LingeringFire : public engine::Behaviour {
+class LingeringFire : public engine::Behaviour, public IDetonation {
 public:
     struct Settings {
         float DamagePerSecond = 20.0f;
@@ -43,6 +44,8 @@ public:
 
     // Called once, after the object has been switched on.
     void Ignite();
+    // A thrown or fired explosive lights it where it went off.
+    void Detonate(LivingEntity* /*source*/) override { Ignite(); }
 
     bool IsBurning() const { return m_Burning; }
     bool IsIgnited() const { return m_Ignited; }

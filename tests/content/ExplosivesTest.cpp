@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/effects/Explosives.h"
+#include "content/equipment/GrenadeModels.h"
+#include "equipment/Explosive.h"
 #include "core/lights/LightEffect.h"
 #include "core/entity/LivingEntity.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -45,6 +48,27 @@ TEST(ExplosivesTest, AnIgnitedFireBurnsWhatStandsInItWithFlamesGlowAndCrackle) {
     EXPECT_TRUE(fireObject.GetComponentInChildren<engine::ParticleSystem>()->IsPlaying());
     EXPECT_TRUE(fireObject.GetComponent<engine::AudioSource>()->IsPlaying());
     EXPECT_TRUE(fireObject.GetComponent<LightEffect>()->IsPlaying());
+}
+
+TEST(ExplosivesTest, AThrownGrenadeBlowsUpAndLeavesAFireWhereItLanded) {
+    engine::Runtime runtime;
+    engine::GameObject& floor = engine::GameObject::Create("Floor");
+    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
+    engine::GameObject& grenade = engine::Instantiate(*ThrownGrenade(), {0.0f, 1.0f, 0.0f});
+    runtime.Frame(0.02f);
+    grenade.GetComponent<Explosive>()->Launch(nullptr);
+    for (int i = 0; i < 110; ++i) runtime.Frame(0.02f);
+    const auto blasts = runtime.FindObjectsOfType<Explosion>();
+    const auto fires = runtime.FindObjectsOfType<LingeringFire>();
+    ASSERT_EQ(blasts.size(), 1u);
+    ASSERT_EQ(fires.size(), 1u);
+    EXPECT_EQ(blasts[0]->Detonations(), 1);
+    EXPECT_TRUE(fires[0]->IsIgnited());
+    EXPECT_NEAR(fires[0]->GetTransform().Position().y, 0.0f, 0.01f);
+    // It keeps its own size, not the grenade's.
+    EXPECT_FLOAT_EQ(fires[0]->GetTransform().LossyScale().x, 1.0f);
+    EXPECT_TRUE(runtime.FindObjectsOfType<Explosive>().empty());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "equipment/Explosive.h"
+
+#include "core/entity/IDetonation.h"
+#include "core/entity/LivingEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+
+namespace Kestrel {
+
+void Explosive::Launch(LivingEntity* launcher) {
+    if (m_Launched) return;
+    m_Launched = true;
+    m_OnExplosiveLaunched.Invoke();
+    if (!m_Settings.DetonateOnImpact) {
+        StartCountdown(engine::Handle<LivingEntity>(launcher));
+        return;
+    }
+    m_Launcher = engine::Handle<LivingEntity>(launcher);
+}
+
+void Explosive::OnCollisionEnter(const engine::Collision& /*collision*/) {
+    if (m_Settings.DetonateOnImpact && m_Launched) StartCountdown(m_Launcher);
+}
+
+void Explosive::StartCountdown(engine::Handle<LivingEntity> launcher) {
+    // Later contacts, even in the same physics step, start nothing.
+    m_Settings.DetonateOnImpact = false;
+    m_Counting = true;
+    if (engine::GameObject* pin = m_Settings.ObjectToDisable.Get()) pin->SetActive(false);
+    StartRoutine(DetonationRoutine(std::move(launcher)));
+}
+
+engine::Routine Explosive::DetonationRoutine(engine::Handle<LivingEntity> launcher) {
+    co_await engine::WaitForSeconds{m_Settings.DetonationDelay};
+
+    SetOff(m_Settings.Explosion.Get(), false, launcher.Get());
+    SetOff(m_Settings.LingeringFire.Get(), true, launcher.Get());
+    engine::Destroy(GetGameObject());
+}
+
+void Explosive::SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source) {
+    if (object == nullptr) return;
+    // Detached, it stays where the explosive went off when the explosive goes.
+    object->GetTransform().SetParent(nullptr, true);
+    if (layFlat) object->GetTransform().SetRotation(engine::Quaternion::Identity());
+    object->SetActive(true);
+    for (IDetonation* detonation : object->GetComponents<IDetonation>()) detonation->Detonate(source);
+}
+
+}  // namespace Kestrel
