@@ -157,7 +157,8 @@ void BuildVitals(GameObject& root, Built& built) {
 void BuildWeaponPanel(GameObject& root, Built& built) {
     // Clear of the pause button in the corner, the HUD's own or a level's.
     const float right = -130.0f;
-    GameObject& panel = Rect("WeaponPanel", root, kTopRight, {right - 190.0f, -62.0f}, {380.0f, 96.0f});
+    // Narrow enough to keep clear of a level's kill counter at the top centre.
+    GameObject& panel = Rect("WeaponPanel", root, kTopRight, {right - 170.0f, -62.0f}, {340.0f, 96.0f});
     Picture(Fill("Back", panel), Sprites::White(), {0.0f, 0.0f, 0.0f, 0.35f});
     UI::WeaponPropertiesDisplayer::Settings settings;
     settings.Animator = &Animated(panel, PromptAnimatorController());
@@ -166,7 +167,7 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
     settings.WeaponIconImg = &icon;
 
     auto& ammo = settings.AmmoDisplayer;
-    GameObject& row = Rect("Bullets", panel, {0.0f, 0.5f}, {190.0f, 0.0f}, {200.0f, 56.0f});
+    GameObject& row = Rect("Bullets", panel, {0.0f, 0.5f}, {186.0f, 0.0f}, {196.0f, 56.0f});
     auto& grid = row.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize({10.0f, 22.0f});
     grid.SetSpacing({3.0f, 6.0f});
@@ -185,19 +186,19 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
         layout.BulletSpriteSize = {scale, scale};
         layout.LayoutGroupSpacing = {gun.MagazineSize <= 8 ? 8.0f : 3.0f, 6.0f};
         layout.XOffset = 0;
-        layout.BulletLineWidth = 200.0f;
+        layout.BulletLineWidth = 196.0f;
         ammo.BulletDisplayers.push_back(layout);
     }
-    ammo.StorageTxt = &Label(Rect("Storage", panel, {1.0f, 0.5f}, {-70.0f, -16.0f}, {70.0f, 28.0f}), "", 20.0f,
+    ammo.StorageTxt = &Label(Rect("Storage", panel, {1.0f, 0.5f}, {-30.0f, -18.0f}, {50.0f, 28.0f}), "", 20.0f,
                              engine::TextAnchor::MiddleRight, kSoftWhite);
-    GameObject& reload = Rect("ReloadHint", root, kTopRight, {right - 190.0f, -132.0f}, {34.0f, 34.0f});
+    GameObject& reload = Rect("ReloadHint", root, kTopRight, {right - 170.0f, -132.0f}, {34.0f, 34.0f});
     ammo.ReloadMessage = &Picture(reload, Sprites::ReloadHint(), kAccent);
     Label(Rect("Text", reload, {1.0f, 0.5f}, {56.0f, 0.0f}, {100.0f, 24.0f}), "RELOAD", 16.0f,
           engine::TextAnchor::MiddleLeft, kAccent);
     reload.SetActive(false);
 
     auto& modes = settings.FireModeDisplayer;
-    modes.FireModeImage = &Picture(Rect("FireMode", panel, {1.0f, 0.5f}, {-24.0f, 16.0f}, {36.0f, 36.0f}), nullptr);
+    modes.FireModeImage = &Picture(Rect("FireMode", panel, {1.0f, 0.5f}, {-26.0f, 18.0f}, {36.0f, 36.0f}), nullptr);
     modes.SafetyModeSprite = Sprites::FireModeSafety();
     modes.SemiAutoModeSprite = Sprites::FireModeSemi();
     modes.BurstModeSprite = Sprites::FireModeBurst();

@@ -47,6 +47,17 @@ TEST_F(UIManagerTest, ComponentsMadeAfterTheFirstBindGetNoHooks) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"A:bound", "A:all"}));
 }
 
+TEST_F(UIManagerTest, AComponentDestroyedSinceTheFirstBindIsSkipped) {
+    Add<RecordingHud>("A");
+    RecordingHud& gone = Add<RecordingHud>("Gone");
+    Bind();
+    engine::Destroy(gone.GetGameObject());
+    Frames(1);
+    g_Calls.clear();
+    Bind();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"A:bound", "A:all"}));
+}
+
 TEST_F(UIManagerTest, AComponentFindsItsManagerAboveOrOnItself) {
     RecordingHud& child = Add<RecordingHud>("A");
     EXPECT_EQ(child.GetManager(), &m_Manager);

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "equipment/EquipmentItem.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryContainerNames.h"
 #include "items/inventory/ItemContainer.h"
@@ -87,6 +88,8 @@ TEST_F(WeaponPanelTest, AMagazineLargerThanTheRowFillsTheRowWithoutReachingPastI
         if (slot->HasItem() && slot->Item()->Name() == "Minigun") minigun = slot->Item();
     }
     ASSERT_NE(minigun, nullptr);
+    const engine::Handle<EquipmentItem> pistol = m_Player->ActiveEquipmentItem.Get();
+    ASSERT_TRUE(pistol);
     ASSERT_TRUE(m_Player->EquipItem.Try(minigun, false));
     Advance(3.0f);
     nlohmann::ordered_json weapon = Hud()["weapon"];
@@ -94,6 +97,11 @@ TEST_F(WeaponPanelTest, AMagazineLargerThanTheRowFillsTheRowWithoutReachingPastI
     EXPECT_EQ(weapon["bullets"], 30) << "all the row has";
     Fire(2);
     EXPECT_EQ(Hud()["weapon"]["shown"], true);
+
+    // The gun put away no longer writes to the panel.
+    const nlohmann::ordered_json before = Hud()["weapon"];
+    if (EquipmentItem* old = pistol.Get()) old->CurrentAmmoInfo.Set({1, 7});
+    EXPECT_EQ(Hud()["weapon"], before);
 }
 
 }  // namespace
