@@ -86,7 +86,9 @@ TEST_F(HealsManagerTest, AHealStartsOnlyWhenTheRulesAllow) {
 
         EXPECT_EQ(player.Healing.TryStart(), c.starts) << c.why;
         EXPECT_EQ(m_Requests.size(), c.starts ? 1u : 0u) << c.why;
-        if (!c.starts) EXPECT_EQ(player.Healing.Active(), wasHealing) << c.why;
+        if (!c.starts) {
+            EXPECT_EQ(player.Healing.Active(), wasHealing) << c.why;
+        }
         player.Healing.SetStartTryer({});
         player.Healing.ForceStop();
         player.Healing.SetStartTryer(TryerDelegate::Bind(m_Heals, &HealsManager::CanStartHealing));
