@@ -3,42 +3,23 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "progress/PersistentInstance.h"
 #include "progress/ProgressJson.h"
 #include "progress/SaveFileStore.h"
 #include "progress/StoreSettings.h"
 
 namespace Kestrel {
-namespace {
 
-// A weak handle, so a torn-down runtime (a test's) leaves no dangling instance.
-engine::Handle<GlobalManager>& InstanceSlot() {
-    static engine::Handle<GlobalManager> instance;
-    return instance;
-}
+GlobalManager* GlobalManager::Instance() { return PersistentInstance<GlobalManager>::Get(); }
 
-}  // namespace
-
-GlobalManager* GlobalManager::Instance() { return InstanceSlot().Get(); }
-
-void GlobalManager::Awake() {
-    GlobalManager* live = Instance();
-    if (live != nullptr && live != this) {
-        m_IsCopy = true;
-        engine::Destroy(GetGameObject());
-        return;
-    }
-    InstanceSlot() = engine::Handle<GlobalManager>(this);
-    GetGameObject().GetRuntime().Scenes().DontDestroyOnLoad(GetGameObject());
-}
+void GlobalManager::Awake() { m_IsCopy = !PersistentInstance<GlobalManager>::Claim(*this); }
 
 void GlobalManager::Start() {
     if (m_IsCopy) return;
     Invoke("LoadData", [this] { LoadData(); }, LoadDelay);
 }
 
-void GlobalManager::OnDestroy() {
-    if (Instance() == this) InstanceSlot().Reset();
-}
+void GlobalManager::OnDestroy() { PersistentInstance<GlobalManager>::Release(*this); }
 
 void GlobalManager::LoadData() {
     if (std::optional<std::string> folder = SaveFileStore::DefaultFolder()) {

@@ -83,33 +83,22 @@ void FirstPersonCamera::CreateSprings() {
 
 void FirstPersonCamera::AddListeners() {
     Kestrel::Player& player = *m_Player;
-    player.FallImpact.AddListener(Callback<float>::Bind(this, &FirstPersonCamera::OnFallImpact));
-    player.Jump.AddStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnJump));
-    player.Aim.AddStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnAimStart));
-    player.MoveCycleEnded.AddListener(Callback<>::Bind(this, &FirstPersonCamera::OnMoveCycleEnded));
-    player.MoveCycle.AddChangeListener(Callback<float>::Bind(this, &FirstPersonCamera::OnMoveCycleChanged));
+    m_Subscriptions.Listen(m_Player, player.FallImpact, Callback<float>::Bind(this, &FirstPersonCamera::OnFallImpact));
+    m_Subscriptions.ListenStart(m_Player, player.Jump, Callback<>::Bind(this, &FirstPersonCamera::OnJump));
+    m_Subscriptions.ListenStart(m_Player, player.Aim, Callback<>::Bind(this, &FirstPersonCamera::OnAimStart));
+    m_Subscriptions.Listen(m_Player, player.MoveCycleEnded, Callback<>::Bind(this, &FirstPersonCamera::OnMoveCycleEnded));
+    m_Subscriptions.Listen(m_Player, player.MoveCycle,
+                           Callback<float>::Bind(this, &FirstPersonCamera::OnMoveCycleChanged));
     // Hears every allowed change of health.
-    player.ChangeHealth.AddListener(Callback<HealthEventData>::Bind(this, &FirstPersonCamera::OnChangeHealth));
-    player.Death.AddListener(Callback<>::Bind(this, &FirstPersonCamera::OnDeath));
-    ShakeManager::ShakeEvent().AddListener(Callback<ShakeEventData>::Bind(this, &FirstPersonCamera::OnShakeEvent));
-    m_ListenersAdded = true;
+    m_Subscriptions.Listen(m_Player, player.ChangeHealth,
+                           Callback<HealthEventData>::Bind(this, &FirstPersonCamera::OnChangeHealth));
+    m_Subscriptions.Listen(m_Player, player.Death, Callback<>::Bind(this, &FirstPersonCamera::OnDeath));
+    // The broadcast outlives every scene, so it must not keep dead listeners piling up.
+    m_Subscriptions.ListenForever(ShakeManager::ShakeEvent(),
+                                  Callback<ShakeEventData>::Bind(this, &FirstPersonCamera::OnShakeEvent));
 }
 
-void FirstPersonCamera::RemoveListeners() {
-    if (!m_ListenersAdded) return;
-    m_ListenersAdded = false;
-    // The broadcast outlives every scene, so it must not keep dead listeners piling up.
-    ShakeManager::ShakeEvent().RemoveListener(Callback<ShakeEventData>::Bind(this, &FirstPersonCamera::OnShakeEvent));
-    Kestrel::Player* player = m_Player.Get();
-    if (player == nullptr) return;
-    player->FallImpact.RemoveListener(Callback<float>::Bind(this, &FirstPersonCamera::OnFallImpact));
-    player->Jump.RemoveStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnJump));
-    player->Aim.RemoveStartListener(Callback<>::Bind(this, &FirstPersonCamera::OnAimStart));
-    player->MoveCycleEnded.RemoveListener(Callback<>::Bind(this, &FirstPersonCamera::OnMoveCycleEnded));
-    player->MoveCycle.RemoveChangeListener(Callback<float>::Bind(this, &FirstPersonCamera::OnMoveCycleChanged));
-    player->ChangeHealth.RemoveListener(Callback<HealthEventData>::Bind(this, &FirstPersonCamera::OnChangeHealth));
-    player->Death.RemoveListener(Callback<>::Bind(this, &FirstPersonCamera::OnDeath));
-}
+void FirstPersonCamera::RemoveListeners() { m_Subscriptions.RemoveAll(); }
 
 void FirstPersonCamera::OnDestroy() { RemoveListeners(); }
 

@@ -23,6 +23,7 @@
 #include "core/camera/HeadBob.h"
 #include "core/camera/ShakeEventData.h"
 #include "core/camera/SpringSettings.h"
+#include "core/events/Subscriptions.h"
 #include "core/springs/RecoilForce.h"
 #include "core/springs/SpringForce.h"
 #include "core/springs/TransformSpring.h"
@@ -169,7 +170,7 @@ private:
     engine::Handle<engine::Camera> m_Camera;
     engine::Handle<Kestrel::Player> m_Player;
     std::array<std::unique_ptr<TransformSpring>, SpringCount> m_SpringArray;
-    bool m_ListenersAdded = false;
+    Subscriptions m_Subscriptions;
 
     HeadBob m_HeadBob;
     std::vector<CameraShake> m_ActiveShakes;

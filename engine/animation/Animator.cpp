@@ -9,15 +9,6 @@
 #include "engine/math/Mathf.h"
 
 namespace engine {
-namespace {
-
-bool IsPosition(TransformChannel c) { return c <= TransformChannel::PositionZ; }
-bool IsRotation(TransformChannel c) { return c >= TransformChannel::RotationX && c <= TransformChannel::RotationZ; }
-
-float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-
-}  // namespace
-
 Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(controller)); }
 
 void Animator::SetController(AnimatorControllerRef controller) {
@@ -27,78 +18,6 @@ void Animator::SetController(AnimatorControllerRef controller) {
     m_Blending = false;
     Enter(m_Controller ? m_Controller->DefaultState() : -1, 0.0f, 0.0f);
 }
-
-// Parameters.
-
-void Animator::ResetParameters() {
-    m_Values.clear();
-    if (!m_Controller) return;
-    for (const AnimatorParameter& p : m_Controller->Parameters()) m_Values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-}
-
-void Animator::Warn(std::string_view name, const char* what) const {
-    std::string key = std::string(what) + ':' + std::string(name);
-    if (!m_Warned.insert(std::move(key)).second) return;
-    Log::Warning("Animator on '{}': {} '{}' ignored", Name(), what, name);
-}
-
-const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type, const char* action) const {
-    if (!m_Controller) {
-        Warn(name, "no controller; parameter");
-        return nullptr;
-    }
-    const int index = m_Controller->ParameterIndex(name);
-    if (index < 0) {
-        Warn(name, "unknown parameter");
-        return nullptr;
-    }
-    if (m_Controller->Parameters()[static_cast<std::size_t>(index)].type != type) {
-        Warn(name, action);
-        return nullptr;
-    }
-    return &m_Values[static_cast<std::size_t>(index)];
-}
-
-Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type, const char* action) {
-    return const_cast<Value*>(static_cast<const Animator*>(this)->Find(name, type, action));
-}
-
-void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = Find(name, AnimatorParameterType::Float, "not a float parameter")) v->f = value;
-}
-
-float Animator::GetFloat(std::string_view name) const {
-    const Value* v = Find(name, AnimatorParameterType::Float, "not a float parameter");
-    return v ? v->f : 0.0f;
-}
-
-void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = Find(name, AnimatorParameterType::Int, "not an integer parameter")) v->i = value;
-}
-
-int Animator::GetInteger(std::string_view name) const {
-    const Value* v = Find(name, AnimatorParameterType::Int, "not an integer parameter");
-    return v ? v->i : 0;
-}
-
-void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = Find(name, AnimatorParameterType::Bool, "not a bool parameter")) v->b = value;
-}
-
-bool Animator::GetBool(std::string_view name) const {
-    const Value* v = Find(name, AnimatorParameterType::Bool, "not a bool parameter");
-    return v && v->b;
-}
-
-void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = Find(name, AnimatorParameterType::Trigger, "not a trigger parameter")) v->b = true;
-}
-
-void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = Find(name, AnimatorParameterType::Trigger, "not a trigger parameter")) v->b = false;
-}
-
-bool Animator::HasParameter(std::string_view name) const { return m_Controller && m_Controller->ParameterIndex(name) >= 0; }
 
 // States.
 
@@ -276,94 +195,6 @@ void Animator::TakeTransitions(float from, float to) {
     }
     for (const AnimatorTransition& t : transitions) {
         if (t.from == m_Current.state && take(t)) return;
-    }
-}
-
-// Posing.
-
-void Animator::Rebind() { Bind(); }
-
-void Animator::Bind() {
-    std::vector<Binding> bindings;
-    if (m_Controller) {
-        for (const AnimationClipRef& clip : m_Controller->Clips()) {
-            for (const TransformCurve& curve : clip->Curves()) {
-                auto found = std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.path == curve.path; });
-                if (found == bindings.end()) {
-                    Binding binding;
-                    binding.path = curve.path;
-                    bindings.push_back(std::move(binding));
-                    found = bindings.end() - 1;
-                }
-                if (IsPosition(curve.channel)) {
-                    found->animatesPosition = true;
-                } else if (IsRotation(curve.channel)) {
-                    found->animatesRotation = true;
-                } else {
-                    found->animatesScale = true;
-                }
-            }
-        }
-    }
-    for (Binding& binding : bindings) {
-        Transform* target = binding.path.empty() ? &GetTransform() : GetTransform().FindDepthFirst(binding.path);
-        if (target == nullptr) {
-            Warn(binding.path, "no transform for animated path");
-            continue;
-        }
-        binding.transform = target;
-        // A transform bound before keeps its first rest pose, not the animated one.
-        auto earlier = std::find_if(m_Bindings.begin(), m_Bindings.end(), [&](const Binding& b) { return b.transform == target; });
-        if (earlier != m_Bindings.end()) {
-            binding.restPosition = earlier->restPosition;
-            binding.restEuler = earlier->restEuler;
-            binding.restScale = earlier->restScale;
-        } else {
-            binding.restPosition = target->LocalPosition();
-            binding.restEuler = target->LocalEulerAngles();
-            binding.restScale = target->LocalScale();
-        }
-    }
-    std::erase_if(bindings, [](const Binding& b) { return !b.transform; });
-    m_Bindings = std::move(bindings);
-    m_Bound = true;
-}
-
-Animator::Pose Animator::Sample(const Binding& binding, const Playback& playback) const {
-    Vector3 position = binding.restPosition;
-    Vector3 euler = binding.restEuler;
-    Vector3 scale = binding.restScale;
-    const AnimatorState* state = StateAt(playback.state);
-    if (state && state->clip) {
-        const float normalized = state->IsLooping() ? Mathf::Repeat(playback.normalizedTime, 1.0f)
-                                                    : Mathf::Clamp01(playback.normalizedTime);
-        const float seconds = normalized * state->clip->Length();
-        for (const TransformCurve& curve : state->clip->Curves()) {
-            if (curve.path != binding.path) continue;
-            const int channel = static_cast<int>(curve.channel);
-            Vector3& target = channel < 3 ? position : (channel < 6 ? euler : scale);
-            Axis(target, channel % 3) = curve.curve.Evaluate(seconds);
-        }
-    }
-    return {position, Quaternion::Euler(euler), scale};
-}
-
-void Animator::ApplyPose() {
-    if (!m_Bound) Bind();
-    const float weight = m_Blending && m_BlendDuration > 0.0f ? Mathf::Clamp01(m_BlendElapsed / m_BlendDuration) : 1.0f;
-    for (const Binding& binding : m_Bindings) {
-        Transform* target = binding.transform.Get();
-        if (target == nullptr) continue;
-        Pose pose = Sample(binding, m_Current);
-        if (m_Blending) {
-            const Pose old = Sample(binding, m_Previous);
-            pose.position = Vector3::Lerp(old.position, pose.position, weight);
-            pose.rotation = Quaternion::Slerp(old.rotation, pose.rotation, weight);
-            pose.scale = Vector3::Lerp(old.scale, pose.scale, weight);
-        }
-        if (binding.animatesPosition) target->SetLocalPosition(pose.position);
-        if (binding.animatesRotation) target->SetLocalRotation(pose.rotation);
-        if (binding.animatesScale) target->SetLocalScale(pose.scale);
     }
 }
 

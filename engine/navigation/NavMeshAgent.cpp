@@ -10,10 +10,14 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/internal/navigation/NavAgentMeasures.h"
 #include "engine/internal/navigation/NavAgentStep.h"
 #include "engine/navigation/Navigation.h"
 
 namespace engine {
+
+using navagent::Distance2D;
+using navagent::kArrivalTolerance;
 
 namespace {
 
@@ -27,22 +31,8 @@ constexpr float kReplanDistance = 1.0f;
 // The end is moved once the target has drifted a tenth of the way to it (at least 5 cm).
 constexpr float kNudgeFraction = 0.1f;
 constexpr float kMinNudge = 0.05f;
-// The crowd brakes toward a goal without ever quite reaching it; this close counts.
-constexpr float kArrivalTolerance = 0.1f;
-// dtCrowd takes a link once an agent is this many radii from its start; we
-// look a little earlier so a manual link is ours before the crowd's.
-constexpr float kLinkTriggerRadii = 2.25f;
-constexpr float kLinkTriggerSlack = 0.1f;
-// Links further ahead than this are not worth working out yet.
-constexpr float kLinkWatchRange = 1.0f;
 constexpr int kMaxCorners = 256;
 constexpr float kTurnMinSpeed = 0.1f;
-
-float Distance2D(const float* a, Vector3 b) {
-    const float dx = a[0] - b.x;
-    const float dz = a[2] - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
 
 bool SnapToMesh(const NavAgentStep& step, Vector3 target, dtPolyRef& polygon, Vector3& snapped) {
     float nearest[3];
@@ -226,23 +216,6 @@ void NavMeshAgent::SetStopped(bool stopped) {
     if (step && m_Slot >= 0 && m_LinkPhase == LinkPhase::None) step->crowd.Raw().resetMoveTarget(m_Slot);
 }
 
-bool NavMeshAgent::IsOnOffMeshLink() const {
-    return m_LinkPhase == LinkPhase::Waiting || m_LinkPhase == LinkPhase::Crossing;
-}
-
-OffMeshLinkData NavMeshAgent::CurrentOffMeshLinkData() const { return IsOnOffMeshLink() ? m_Link : OffMeshLinkData{}; }
-
-void NavMeshAgent::CompleteOffMeshLink() {
-    if (!IsOnOffMeshLink()) return;
-    const Vector3 end = m_Link.endPos;
-    m_LinkPhase = LinkPhase::None;
-    m_Link = {};
-    m_LinkAhead = {};
-    std::optional<NavAgentStep> step = m_Navigation ? m_Navigation->MakeStep() : std::nullopt;
-    if (!step || !MoveSlot(*step, end)) return;
-    GetTransform().SetPosition(recast::ToVector(step->crowd.Agent(m_Slot).npos) + Vector3(0.0f, m_BaseOffset, 0.0f));
-}
-
 // --- The frame step ----------------------------------------------------------
 
 void NavMeshAgent::BeforeCrowdUpdate(const NavAgentStep& step) {
@@ -374,72 +347,6 @@ bool NavMeshAgent::NudgeDestination(const NavAgentStep& step) {
     std::copy_n(agent.corridor.getTarget(), 3, agent.targetPos);
     m_Destination = snapped;
     return true;
-}
-
-void NavMeshAgent::WatchForLink(const NavAgentStep& step) {
-    m_LinkAhead = {};
-    dtCrowdAgent& agent = step.crowd.Agent(m_Slot);
-    if (agent.state != DT_CROWDAGENT_STATE_WALKING || agent.ncorners == 0) return;
-    if (agent.targetState == DT_CROWDAGENT_TARGET_NONE || agent.targetState == DT_CROWDAGENT_TARGET_VELOCITY) return;
-    const int last = agent.ncorners - 1;
-    if (!(agent.cornerFlags[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) return;
-    const float trigger = agent.params.radius * kLinkTriggerRadii + kLinkTriggerSlack;
-    const float distance = Distance2D(agent.npos, recast::ToVector(&agent.cornerVerts[last * 3]));
-    if (distance > trigger + kLinkWatchRange) return;
-
-    // The link's direction follows from the polygon the path enters it from.
-    const dtPolyRef link = agent.cornerPolys[last];
-    const dtPolyRef* path = agent.corridor.getPath();
-    dtPolyRef from = 0;
-    for (int i = 1; i < agent.corridor.getPathCount(); ++i) {
-        if (path[i] == link) {
-            from = path[i - 1];
-            break;
-        }
-    }
-    float start[3];
-    float end[3];
-    if (from == 0 || dtStatusFailed(step.mesh.getOffMeshConnectionPolyEndPoints(from, link, start, end))) return;
-    m_LinkAhead = {recast::ToVector(start), recast::ToVector(end), true};
-    if (m_AutoTraverse || distance > trigger) return;
-
-    // Ours, before the crowd takes it: walk to the start and wait there.
-    m_Link = m_LinkAhead;
-    m_LinkPhase = LinkPhase::Approaching;
-    step.crowd.RequestMove(m_Slot, from, m_Link.startPos);
-}
-
-void NavMeshAgent::StartCrossing(const NavAgentStep& step) {
-    const dtCrowdAgent& agent = step.crowd.Agent(m_Slot);
-    // Without a link seen ahead the crowd's corridor still knows where it lands.
-    m_Link = m_LinkAhead.valid
-                 ? m_LinkAhead
-                 : OffMeshLinkData{recast::ToVector(agent.npos), recast::ToVector(agent.corridor.getPos()), true};
-    if (m_AutoTraverse) {
-        m_LinkPhase = LinkPhase::Crossing;
-        return;
-    }
-    // The crowd took a manual link before we saw it (a path that appeared right
-    // beside it): put the agent back at the start to wait.
-    const OffMeshLinkData link = m_Link;
-    if (MoveSlot(step, link.startPos)) step.crowd.Halt(m_Slot);
-    m_Link = link;
-    m_LinkPhase = LinkPhase::Waiting;
-}
-
-void NavMeshAgent::CheckLinkApproach(const NavAgentStep& step) {
-    const dtCrowdAgent& agent = step.crowd.Agent(m_Slot);
-    if (agent.state == DT_CROWDAGENT_STATE_OFFMESH) {
-        StartCrossing(step);
-        return;
-    }
-    const float tolerance = std::max(kArrivalTolerance, 0.2f * m_Radius);
-    const bool arrived = Distance2D(agent.npos, m_Link.startPos) <= tolerance;
-    const bool stuck =
-        agent.targetState == DT_CROWDAGENT_TARGET_NONE || agent.targetState == DT_CROWDAGENT_TARGET_FAILED;
-    if (!arrived && !stuck) return;
-    step.crowd.Halt(m_Slot);
-    m_LinkPhase = LinkPhase::Waiting;
 }
 
 void NavMeshAgent::CheckArrival(const NavAgentStep& step) {
