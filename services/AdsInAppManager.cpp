@@ -147,8 +147,9 @@ void AdsInAppManager::CheckAndRequest(SlotKind kind, int slot) {
     if (slot < 1 || slot > SlotCount) return;
     const Slot& state = SlotAt(kind, slot);
     if (state.loading) return;
-    // Never reload a slot whose advert is on the screen: the load would
-    // destroy it under the viewer and its close would never come.
+    // Never reload a slot whose advert is on the screen (the refill that a
+    // show schedules comes while a long advert still runs): the load would
+    // destroy it under the viewer, its reward and its close with it.
     if (state.showing) return;
     const bool wanted = kind == SlotKind::AppOpen ? (!adsReady || !IsAppOpenValid(slot)) : !state.CanShow();
     if (wanted) Load(kind, slot);
@@ -201,8 +202,8 @@ void AdsInAppManager::OnFullScreenOpened(SlotKind kind) {
 }
 
 void AdsInAppManager::OnFullScreenClosed(SlotKind kind, int slot) {
+    SlotAt(kind, slot).showing = false;
     if (kind == SlotKind::AppOpen) {
-        SlotAt(kind, slot).showing = false;
         CheckAndRequest(SlotKind::AppOpen, 1);
         // The banner comes back only where it was showing before the advert.
         if (m_BannerBeforeAppOpen) {
@@ -263,7 +264,9 @@ engine::Routine AdsInAppManager::InterstitialShowRoutine() {
     bool shown = false;
     if (adsReady) {
         if (const int slot = FirstShowable(SlotKind::Interstitial)) {
-            SlotAt(SlotKind::Interstitial, slot).advert->Show();
+            Slot& state = SlotAt(SlotKind::Interstitial, slot);
+            state.showing = true;
+            state.advert->Show();
             shown = true;
         }
     }
@@ -297,7 +300,9 @@ engine::Routine AdsInAppManager::RewardedShowRoutine(engine::Handle<engine::Comp
         if (const int slot = FirstShowable(SlotKind::Rewarded)) {
             m_CallbackObj = listener;
             auto self = Self();
-            SlotAt(SlotKind::Rewarded, slot).advert->Show([self] {
+            Slot& state = SlotAt(SlotKind::Rewarded, slot);
+            state.showing = true;
+            state.advert->Show([self] {
                 if (AdsInAppManager* manager = self.Get()) {
                     manager->SetOverlay(false);
                     manager->PayReward();

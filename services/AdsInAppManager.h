@@ -75,7 +75,7 @@ public:
     struct Slot {
         std::shared_ptr<engine::FullScreenAdvert> advert;
         bool loading = false;
-        bool showing = false;  // app-open only: shown and not yet closed
+        bool showing = false;  // shown and not yet closed
         std::chrono::system_clock::time_point expiry{};  // app-open only
         // The slot's advert is present and can show.
         bool CanShow() const { return advert && advert->CanShow(); }

@@ -130,7 +130,7 @@ void AdvertPanel::Refresh() {
         countdown->SetText(m_Spec.rewarded ? fmt::format("Reward in {} s", seconds)
                                            : fmt::format("Advert ends in {} s", seconds));
     } else {
-        countdown->SetText(m_Spec.rewarded ? "Reward earned - close to collect" : "Advert over - close to go back");
+        countdown->SetText(m_Spec.rewarded ? "Reward earned" : "Advert over - close to go back");
     }
 }
 

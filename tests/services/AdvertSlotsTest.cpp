@@ -161,6 +161,25 @@ TEST_F(AdvertSlotsTest, ARewardedAdvertPaysOnceToItsListenerWhenItsCountdownEnds
     EXPECT_FALSE(manager->showLoadingOverlay);
 }
 
+TEST_F(AdvertSlotsTest, ARewardedAdvertLongerThanTheRefillDelayStillPays) {
+    // The show schedules a slot-1 refill 3 s later, while this advert still runs.
+    primary->Settings().countdown = 5.0f;
+    ReadyManager(false);
+    Testing::CountingListener& listener = MakeListener();
+    manager->ShowRewarded(&listener);
+    Run(0.6f);
+    engine::AdvertPanel* panel = primary->ShowingPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(manager->GetSlot(Kind::Rewarded, 1).showing);
+    Run(5.5f);
+    ASSERT_EQ(primary->ShowingPanel(), panel) << "the refill left the advert on the screen";
+    EXPECT_EQ(listener.rewards, 1);
+    panel->Close();
+    Run(0.5f);
+    EXPECT_FALSE(manager->GetSlot(Kind::Rewarded, 1).showing);
+    EXPECT_TRUE(manager->IsRewardedReady()) << "refilled after the close";
+}
+
 TEST_F(AdvertSlotsTest, ARewardedAdvertClosedEarlyPaysNothing) {
     ReadyManager(false);
     Testing::CountingListener& listener = MakeListener();
