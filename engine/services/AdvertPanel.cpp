@@ -117,6 +117,9 @@ void AdvertPanel::Update() {
         if (m_Spec.rewarded && !m_Paid) {
             m_Paid = true;
             if (onReward) onReward();
+        } else if (!m_Spec.rewarded && m_Spec.closesWhenOver) {
+            Close();
+            return;
         }
     }
     Refresh();

@@ -5,7 +5,8 @@
 //
 // A full-screen panel counts down on the unscaled clock (the game may be
 // paused under it); a rewarded one pays once its countdown has ended, and is
-// closed by its close button whenever the viewer likes.
+// closed by its close button whenever the viewer likes. Any other closes by
+// itself when its countdown ends, or earlier by its close button.
 #pragma once
 
 #include <functional>
@@ -38,6 +39,9 @@ struct AdvertPanelSpec {
     std::string caption;
     float countdown = 5.0f;
     bool rewarded = false;
+    // A panel that pays nothing goes by itself once its countdown ends; a
+    // rewarded one waits for its close button.
+    bool closesWhenOver = true;
 };
 
 class AdvertPanel final : public Behaviour {

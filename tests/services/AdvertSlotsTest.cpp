@@ -372,6 +372,16 @@ TEST_F(AdvertSlotsTest, AnAppOpenAdvertOnTheScreenIsNeverReloadedUnderTheViewer)
     EXPECT_TRUE(manager->IsAppOpenValid(1)) << "refilled once it closed";
 }
 
+TEST_F(AdvertSlotsTest, AnInterstitialClosesByItselfWhenItsCountdownEnds) {
+    ReadyManager(false);
+    ASSERT_NE(ShowInterstitialAndWait(), nullptr);
+    Run(Countdown + 0.2f);
+    EXPECT_EQ(primary->ShowingPanel(), nullptr);
+    EXPECT_FALSE(manager->GetSlot(Kind::Interstitial, 1).showing);
+    Run(0.5f);
+    EXPECT_TRUE(manager->IsInterstitialReady()) << "closed like a press of its button: refilled";
+}
+
 TEST_F(AdvertSlotsTest, AnAdvertPressedByNameClosesLikeAFinger) {
     ReadyManager(false);
     engine::AdvertPanel* panel = ShowInterstitialAndWait();
