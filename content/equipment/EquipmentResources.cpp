@@ -12,6 +12,7 @@
 #include "content/equipment/GrenadeModels.h"
 #include "content/equipment/MedkitModel.h"
 #include "content/equipment/MeleeModels.h"
+#include "content/equipment/ToolModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "equipment/FPItemDatabase.h"
@@ -35,6 +36,8 @@ void ProvideEquipment(engine::Resources& resources) {
     items.push_back(MedkitFPItem(controller));
     items.push_back(MacheteFPItem());
     items.push_back(GrenadeFPItem());
+    items.push_back(CompassFPItem());
+    items.push_back(FlashlightFPItem());
     resources.Register<FPItemDatabase>(FPItemDatabasePath,
                                        std::make_shared<const FPItemDatabase>(UnarmedFPItem(), std::move(items)));
     resources.Register<FirstPersonArms>(FirstPersonArmsPath,
