@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -55,8 +56,14 @@ Runtime::~Runtime() {
     m_Routines.Clear();
     m_DelayedCalls.Clear();
     m_DelayedDestroys.clear();
-    for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.at(*it)->OnShutdown();
-    for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) m_Modules.erase(*it);
+    for (auto it = m_ModuleOrder.rbegin(); it != m_ModuleOrder.rend(); ++it) (*it)->OnShutdown();
+    // Newest first; a module being freed is no longer found by the ones freed after it.
+    while (!m_ModuleOrder.empty()) {
+        std::unique_ptr<RuntimeModule> last = std::move(m_ModuleOrder.back());
+        m_ModuleOrder.pop_back();
+        std::replace(m_ModuleSlots.begin(), m_ModuleSlots.end(), last.get(), static_cast<RuntimeModule*>(nullptr));
+        last.reset();
+    }
     g_Current = m_Previous;
 }
 
@@ -72,20 +79,21 @@ bool Runtime::HasCurrent() { return g_Current != nullptr; }
 
 // ---------------------------------------------------------------- modules
 
-RuntimeModule* Runtime::FindModuleByType(std::type_index type) const {
-    auto it = m_Modules.find(type);
-    return it == m_Modules.end() ? nullptr : it->second.get();
+std::uint32_t detail::NextModuleTypeIndex() {
+    static std::atomic<std::uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
-    if (m_Modules.count(type)) {
+void Runtime::AddModule(std::uint32_t index, std::type_index type, std::unique_ptr<RuntimeModule> module) {
+    if (FindModuleByIndex(index)) {
         // Colliders, bodies, sources and canvases keep pointers to their
         // module: a replacement would leave them on a dead one.
         Log::Error("A {} module is already installed; the new one is refused", ReadableName(type));
         return;
     }
-    m_ModuleOrder.push_back(type);
-    m_Modules.emplace(type, std::move(module));
+    if (index >= m_ModuleSlots.size()) m_ModuleSlots.resize(index + 1, nullptr);
+    m_ModuleSlots[index] = module.get();
+    m_ModuleOrder.push_back(std::move(module));
 }
 
 // ---------------------------------------------------------------- the frame
@@ -94,7 +102,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
     // Modules may be added while a hook runs, so walk by index.
     auto eachModule = [this](auto&& hook) {
-        for (size_t i = 0; i < m_ModuleOrder.size(); ++i) hook(*m_Modules.at(m_ModuleOrder[i]));
+        for (size_t i = 0; i < m_ModuleOrder.size(); ++i) hook(*m_ModuleOrder[i]);
     };
     m_Clock.upcomingRealDeltaTime = realDeltaSeconds;
     eachModule([](RuntimeModule& m) { m.OnFrameStart(); });
@@ -149,7 +157,7 @@ void Runtime::RunFixedStep() {
         Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
         return !(c.m_MissingHooks & Component::kNoFixedUpdate);
     });
-    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnFixedStep(Time::FixedDeltaTime);
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_ModuleOrder[i]->OnFixedStep(Time::FixedDeltaTime);
     ++m_Clock.fixedStepCount;
     ResumeRoutines(RoutineWait::Kind::FixedUpdate);
     m_Clock.inFixedStep = false;
@@ -311,7 +319,7 @@ void Runtime::SendApplicationPause(bool paused) {
             Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
     }
-    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnApplicationPause(paused);
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_ModuleOrder[i]->OnApplicationPause(paused);
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
@@ -323,7 +331,7 @@ void Runtime::SendApplicationFocus(bool focused) {
             Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
         }
     }
-    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_Modules.at(m_ModuleOrder[i])->OnApplicationFocus(focused);
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_ModuleOrder[i]->OnApplicationFocus(focused);
 }
 
 // ---------------------------------------------------------------- destruction

@@ -17,6 +17,7 @@
 //  11. a pending scene load.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,18 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace detail {
+// Module types get small dense indices on first use, so finding a module is
+// one vector read rather than hashing its type on every hook call.
+std::uint32_t NextModuleTypeIndex();
+
+template <typename T>
+std::uint32_t ModuleTypeIndex() {
+    static const std::uint32_t index = NextModuleTypeIndex();
+    return index;
+}
+}  // namespace detail
 
 class GameObject;
 class Component;
@@ -143,8 +156,11 @@ private:
     void RunPendingDestruction();
     void TearDownObject(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
-    RuntimeModule* FindModuleByType(std::type_index type) const;
-    void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+    RuntimeModule* FindModuleByIndex(std::uint32_t index) const {
+        return index < m_ModuleSlots.size() ? m_ModuleSlots[index] : nullptr;
+    }
+    // `type` names the module in the message when one is refused.
+    void AddModule(std::uint32_t index, std::type_index type, std::unique_ptr<RuntimeModule> module);
 
     Clock m_Clock;
     ApplicationState m_App;
@@ -162,19 +178,19 @@ private:
     DelayedCalls m_DelayedCalls{m_Clock};
     std::vector<std::unique_ptr<DelayedDestroy>> m_DelayedDestroys;
     bool m_DestructionPending = false;
-    std::vector<std::type_index> m_ModuleOrder;
-    std::unordered_map<std::type_index, std::unique_ptr<RuntimeModule>> m_Modules;
+    std::vector<std::unique_ptr<RuntimeModule>> m_ModuleOrder;  // installation order, owning
+    std::vector<RuntimeModule*> m_ModuleSlots;                  // by module type index
     Runtime* m_Previous = nullptr;
 };
 
 template <typename T>
 T* Runtime::FindModule() const {
-    return static_cast<T*>(FindModuleByType(std::type_index(typeid(T))));
+    return static_cast<T*>(FindModuleByIndex(detail::ModuleTypeIndex<T>()));
 }
 
 template <typename T>
 void Runtime::InstallModule(std::unique_ptr<T> module) {
-    AddModule(std::type_index(typeid(T)), std::move(module));
+    AddModule(detail::ModuleTypeIndex<T>(), std::type_index(typeid(T)), std::move(module));
 }
 
 template <typename T>
@@ -187,7 +203,7 @@ T& Runtime::Module() {
         made = std::make_unique<T>();
     }
     T& ref = *made;
-    AddModule(std::type_index(typeid(T)), std::move(made));
+    AddModule(detail::ModuleTypeIndex<T>(), std::type_index(typeid(T)), std::move(made));
     return ref;
 }
 
