@@ -190,7 +190,8 @@ void BuildProps() {
 std::vector<engine::OffMeshLink> JumpDownLinks() {
     std::vector<engine::OffMeshLink> links;
     for (const float x : {-3.0f, 0.0f, 3.0f}) {
-        links.push_back({{x, Layout::LedgeHeight, kLedgeFront + 0.6f}, {x, 0.0f, kLedgeFront - 1.4f}, 0.6f, false});
+        // The start lies a metre in from the edge: the mesh, eroded by the agents' radius, stops short of it.
+        links.push_back({{x, Layout::LedgeHeight, kLedgeFront + 1.0f}, {x, 0.0f, kLedgeFront - 1.4f}, 0.6f, false});
     }
     return links;
 }

@@ -266,3 +266,23 @@ TEST(UIHandler, AClawHitShowsAnInactiveOverlayAndNothingWhenAllShow) {
 
 }  // namespace
 }  // namespace Kestrel::UserInterface
+
+namespace Kestrel::UserInterface {
+namespace {
+
+// A damaged document pays on no guess: the reward and the unlock wait for a count that is a number.
+TEST(UIHandler, AnUnlockedCountThatIsNoNumberPaysAndUnlocksNothing) {
+    FlowRig rig;
+    rig.Play(0, 3, 3);
+    rig.world.Document().TotalLevelsUnlockedChapter1 = "three";
+    rig.handler->ShowLevelComplete();
+    rig.world.Advance(7.1f);
+    EXPECT_TRUE(FlowRig::Active(rig.handler->level_complete_panel));
+    EXPECT_EQ(rig.Coins(), 1000);
+    EXPECT_EQ(rig.world.Document().TotalLevelsUnlockedChapter1, "three");
+    EXPECT_EQ(rig.world.log.Count(engine::LogLevel::Error, "is no number"), 1);
+    EXPECT_EQ(UIHandler::GetUnlockedLevels(0), 0) << "read leniently elsewhere";
+}
+
+}  // namespace
+}  // namespace Kestrel::UserInterface
