@@ -27,10 +27,11 @@ TEST_F(ChapterScreenshotTest, TheShotOfTheFirstChapterShowsAZombieAhead) {
         const Vector3 ahead = Kestrel::Content::ChapterLayout::PlayerSpot + Vector3{0.0f, 0.0f, 4.0f};
         zombie = &engine::Instantiate(*Kestrel::Content::ZombieTemplate(), ahead,
                                       engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        // Standing still for the picture: no walking up to the player.
+        zombie->GetComponent<Kestrel::EnemyAIzombie>()->SetEnabled(false);
     }
-    runtime.AdvanceSeconds(0.3f, FrameTime);
-    // Standing still for the picture: no walking up to the player.
-    zombie->GetComponent<Kestrel::EnemyAIzombie>()->SetEnabled(false);
+    // Past the interface's fade in from black.
+    runtime.AdvanceSeconds(4.0f, FrameTime);
 
     const std::string path = (std::filesystem::temp_directory_path() / "kestrel-chapter-shot.png").string();
     window->RequestScreenshot(path, runtime.GetClock().time);
