@@ -160,23 +160,30 @@ int LoadEntries(sqlite3* connection, const std::string& path, PreferenceMap& ent
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool HasTable(sqlite3* connection) {
+    Statement statement(connection, "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'");
+    return statement.IsPrepared() && statement.Step() == SQLITE_ROW;
+}
+
 // Everything after the file is opened: each step touches the file, so a
-// damaged one shows up here as NOTADB or CORRUPT.
+// damaged one shows up here as NOTADB or CORRUPT. The file is only read until
+// it has proved readable, so a refused file is moved aside exactly as it was.
 int Prepare(sqlite3* connection, const std::string& path, PreferenceMap& entries) {
     std::string answer;
-    int rc = QueryPragma(connection, "PRAGMA journal_mode=WAL", answer);
+    int rc = QueryPragma(connection, "PRAGMA quick_check", answer);
     if (rc != SQLITE_OK) return rc;
+    if (answer != "ok") return SQLITE_CORRUPT;
+    const bool hasTable = HasTable(connection);
+    if (hasTable && (rc = LoadEntries(connection, path, entries)) != SQLITE_OK) return rc;
+    if ((rc = QueryPragma(connection, "PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return rc;
     if (answer != "wal") Log::Warning("Preferences: '{}' could not use WAL (journal mode is '{}')", path, answer);
     // FULL, not NORMAL: saves are rare, and with FULL a save also survives a power cut.
     if ((rc = Statement(connection, "PRAGMA synchronous=FULL").Run()) != SQLITE_OK) return rc;
-    if ((rc = QueryPragma(connection, "PRAGMA quick_check", answer)) != SQLITE_OK) return rc;
-    if (answer != "ok") return SQLITE_CORRUPT;
-    rc = Statement(connection,
-                   "CREATE TABLE IF NOT EXISTS preferences ("
-                   "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)")
-             .Run();
-    if (rc != SQLITE_OK) return rc;
-    return LoadEntries(connection, path, entries);
+    if (hasTable) return SQLITE_OK;
+    return Statement(connection,
+                     "CREATE TABLE IF NOT EXISTS preferences ("
+                     "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)")
+        .Run();
 }
 
 Attempt TryOpen(const std::string& path, PreferenceMap& entries) {

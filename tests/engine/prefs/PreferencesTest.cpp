@@ -310,6 +310,8 @@ struct DamageCase {
     std::function<void(const fs::path& file)> damage;
     // What the store still read from the damaged file.
     int launchesRead;
+    // Refused at open: moved aside exactly as it was.
+    bool refusedAtOpen;
 };
 
 // Files that still open, or look as if they should, but refuse to be read or
@@ -322,22 +324,28 @@ TEST_F(PreferencesTest, AFileThatRefusesToSaveIsReplacedByAFreshOneWithTheValues
              Damage(f, "DROP TABLE preferences; CREATE VIEW preferences AS SELECT 'Launches' AS key, 'int' AS kind, "
                        "3 AS value;");
          },
-         3},
+         3, false},
         {"a table that refuses every write",
          [](const fs::path& f) {
              Damage(f, "CREATE TRIGGER no_insert BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;"
                        "CREATE TRIGGER no_delete BEFORE DELETE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;");
          },
-         3},
+         3, false},
         {"a table of the wrong shape", [](const fs::path& f) {
              Damage(f, "DROP TABLE preferences; CREATE TABLE preferences (name TEXT, setting);");
          },
-         0},
+         0, true},
+        // Opening must not switch the journal mode (which rewrites the
+        // header) before the file has proved readable.
+        {"a table of the wrong shape, in another journal mode", [](const fs::path& f) {
+             Damage(f, "PRAGMA journal_mode=DELETE; DROP TABLE preferences; CREATE TABLE preferences (name TEXT);");
+         },
+         0, true},
         {"the write-ahead log's name taken by a folder", [](const fs::path& f) {
              fs::remove(f.string() + "-wal");
              fs::create_directory(f.string() + "-wal");
          },
-         0},
+         0, true},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -350,6 +358,7 @@ TEST_F(PreferencesTest, AFileThatRefusesToSaveIsReplacedByAFreshOneWithTheValues
         // An older backup is already there: it must survive.
         std::ofstream(m_Folder / "preferences.db.corrupt") << "an older backup";
         c.damage(DatabaseFile());
+        const std::string damagedBytes = ReadFile(DatabaseFile());
         Reopen();
 
         LogCapture log;
@@ -361,6 +370,9 @@ TEST_F(PreferencesTest, AFileThatRefusesToSaveIsReplacedByAFreshOneWithTheValues
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << "said once";
         EXPECT_EQ(ReadFile(m_Folder / "preferences.db.corrupt"), "an older backup");
         EXPECT_TRUE(fs::exists(m_Folder / "preferences.db.corrupt-2")) << "the damaged file, numbered";
+        if (c.refusedAtOpen) {
+            EXPECT_EQ(ReadFile(m_Folder / "preferences.db.corrupt-2"), damagedBytes) << "kept as it was";
+        }
 
         Reopen();
         LogCapture after;
