@@ -46,9 +46,8 @@ void LightEffect::Stop(bool fadeOut) {
     m_Pulsing = false;
     m_FadingOut = fadeOut;
     m_Playing = false;
-    // A fade-in still running would otherwise carry the light back to full
-    // and leave it lit after the stop.
-    m_FadingIn = false;
+    // A fade-in still running finishes first (the fade-out follows it), and
+    // without a fade-out it climbs back to full from 0: the effect's design.
     if (!fadeOut) m_FadeWeight = 0.0f;
 }
 

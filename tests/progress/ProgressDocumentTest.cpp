@@ -190,11 +190,16 @@ TEST(ProgressDocumentTest, UpgradeBringsStoredDocumentsUpToDate) {
         return doc(std::vector<std::string>(static_cast<std::size_t>(count), gun(skins, 0)));
     };
     const std::vector<bool> fourExtended = {true, false, true, false, false, false};
+    const std::string five = "[true,false,false,false,true]";
+    const std::vector<bool> fiveExtended = {true, false, false, false, true, false, false};
     const std::vector<bool> sixMarked = {true, false, false, true, false, false};
 
     const Case cases[] = {
         {"an older file with 4 flags per gun grows to 6 on every gun", guns(four, 8), true,
          std::vector<std::vector<bool>>(8, fourExtended), std::vector<std::int32_t>(8, 0)},
+        // Five is the last count that is extended: one past the row above it.
+        {"an older file with 5 flags per gun grows by 2 on every gun", guns(five, 8), true,
+         std::vector<std::vector<bool>>(8, fiveExtended), std::vector<std::int32_t>(8, 0)},
         {"a current file with 6 flags is left alone", guns(six, 8), false,
          std::vector<std::vector<bool>>(8, sixMarked), std::vector<std::int32_t>(8, 0)},
         {"no lists at all: every gun gets a fresh list", guns("null", 8), true,

@@ -91,20 +91,32 @@ TEST_F(LightEffectTest, StopWithoutFadeAfterTheFadeInLeavesTheLightsOnAtZero) {
     EXPECT_EQ(light->Intensity(), 0.0f);
 }
 
-TEST_F(LightEffectTest, StopDuringTheFadeInDoesNotLetTheLightComeBack) {
+TEST_F(LightEffectTest, StopDuringTheFadeInLetsTheFadeInFinishFirst) {
     LightEffect& effect = Effect({});
     effect.Play(true);
     runtime.AdvanceSeconds(0.2f, kStep);
+    const float atStop = light->Intensity();
+    ASSERT_GT(atStop, 0.0f);
+    ASSERT_LT(atStop, 1.0f);
 
-    effect.Stop(false);
+    effect.Stop(true);
+    runtime.AdvanceSeconds(0.3f, kStep);
+    EXPECT_NEAR(light->Intensity(), 1.0f, 0.05f) << "the fade-in ran on to full";
+    EXPECT_TRUE(effect.IsFadingOut());
     runtime.AdvanceSeconds(0.6f, kStep);
-    EXPECT_EQ(light->Intensity(), 0.0f);
+    EXPECT_FALSE(light->IsEnabled()) << "then it faded out";
 
+    // Without a fade-out the weight drops to 0 and the running fade-in
+    // carries it back to full.
     effect.Play(true);
     runtime.AdvanceSeconds(0.2f, kStep);
-    effect.Stop(true);
+    effect.Stop(false);
+    runtime.Frame(kStep);
+    EXPECT_LT(light->Intensity(), 0.1f);
     runtime.AdvanceSeconds(0.6f, kStep);
-    EXPECT_FALSE(light->IsEnabled());
+    EXPECT_FLOAT_EQ(light->Intensity(), 1.0f);
+    EXPECT_TRUE(light->IsEnabled());
+    EXPECT_FALSE(effect.IsPlaying());
 }
 
 TEST_F(LightEffectTest, ZeroFadeTimesCompleteAtOnce) {

@@ -160,13 +160,24 @@ TEST_F(Fixture, DelayedCallsByName) {
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(host.IsInvoking("Once"));
     EXPECT_EQ(repeated, 4) << "at 0, 0.1, 0.2 and 0.3";
+    host.CancelInvoke("Tick");
+    runtime.Frame(0.01f);
+
+    // Frames that do not divide the rate: each next call is due a rate after
+    // the previous due time, not after the frame that ran it, or the calls
+    // would drift late by up to a frame each time.
+    repeated = 0;
+    const double start = Time::Now();
+    host.InvokeRepeating("Tick", [&] { ++repeated; }, 0.0f, 0.1f);
+    while (Time::Now() < start + 0.95) runtime.Frame(0.03f);
+    EXPECT_EQ(repeated, 10) << "at 0, 0.1 ... 0.9 after the start, with 0.03 s frames";
     Time::SetTimeScale(0.0f);
     runtime.Advance(100, 0.01f);
-    EXPECT_EQ(repeated, 4) << "delayed calls are frozen with the game clock";
+    EXPECT_EQ(repeated, 10) << "delayed calls are frozen with the game clock";
     Time::SetTimeScale(1.0f);
     host.CancelInvoke("Tick");
     runtime.AdvanceSeconds(0.5f);
-    EXPECT_EQ(repeated, 4);
+    EXPECT_EQ(repeated, 10);
     EXPECT_FALSE(host.IsInvoking());
 }
 
