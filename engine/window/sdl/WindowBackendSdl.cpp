@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-SDL_Window* CreateSdlWindow(const WindowSettings& settings) {
+SDL_Window* CreateSdlWindow(const WindowSettings& settings, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -42,8 +44,15 @@ bool WindowBackendSdl::Open(const WindowSettings& settings) {
     }
     static const bool pinned = PinVideoDriver();
     (void)pinned;
-    m_Window = CreateSdlWindow(settings);
+    // Multisampled edges where the driver offers them; a plain window where not.
+    m_Window = CreateSdlWindow(settings, settings.multisamples);
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    if (!m_Context && settings.multisamples > 0) {
+        if (m_Window) SDL_DestroyWindow(m_Window);
+        Log::Info("No multisampled window ({}); opening one without", SDL_GetError());
+        m_Window = CreateSdlWindow(settings, 0);
+        m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    }
     if (!m_Context || SDL_GL_MakeCurrent(m_Window, m_Context) != 0) {
         Log::Warning("Cannot open an OpenGL 3.3 window ({}); running headless", SDL_GetError());
         Close();
