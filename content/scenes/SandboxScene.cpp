@@ -9,6 +9,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/props/Block.h"
 #include "content/props/TargetDummy.h"
+#include "content/props/SkyDome.h"
 #include "content/props/Trapdoor.h"
 #include "content/surfaces/SurfaceAssets.h"
 #include "content/ui/ControlLink.h"
@@ -186,6 +187,7 @@ engine::GameObject& BuildSandbox(const SandboxOptions& options) {
     BuildLowCeiling(materials);
     BuildDummies(options.Dummies);
     BuildLight();
+    AddSkyDome();
     BuildSpawnPoints();
 
     engine::GameObject& player =
