@@ -115,6 +115,7 @@ int Run(const Options& options, std::ostream& out, const BeforeFrame& beforeFram
     // logs and answers null: the run stays headless.
     engine::WindowSettings windowSettings;
     windowSettings.backends = options.headless ? engine::WindowBackends::Headless() : engine::WindowBackends{};
+    windowSettings.multisamples = 4;  // smooth edges where the driver offers it
     engine::Window* shown = engine::Window::TryOpen(runtime, windowSettings);
     engine::Window* window = shown && !shown->IsHeadless() ? shown : nullptr;
     if (!window) KeepNoFrames(runtime);

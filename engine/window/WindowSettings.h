@@ -29,9 +29,11 @@ struct WindowSettings {
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;
-    // Samples per pixel of multisample anti-aliasing; 0 turns it off. A
-    // driver that offers none gets a plain window.
-    int multisamples = 4;
+    // Samples per pixel of multisample anti-aliasing; 0 (the default, for
+    // tests and tools: Mesa's software driver keeps its multisample buffers
+    // past exit, which the leak checker reports) turns it off. A driver that
+    // offers none gets a plain window.
+    int multisamples = 0;
     // Opened but not shown (tests and benchmarks under a virtual display).
     bool hidden = false;
     // Sound through the audio backend named below; off leaves the audio backend as it is.
