@@ -23,7 +23,8 @@ engine::ControlBindingTable KeyBindings() {
         {KeyCode::Tab, -1, {"ItemWheel"}},
         {KeyCode::I, -1, {"Inventory"}},
         {KeyCode::H, -1, {"Heal"}},
-        // Escape also frees the locked mouse (the window's own setting).
+        // A level's pause control, or its pause panel's resume; Escape also
+        // frees the locked mouse (the window's own setting).
         {KeyCode::Escape, -1, {"Pause", "Resume"}},
     };
 }
