@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/Application.h"
@@ -200,8 +201,10 @@ TEST_F(WindowDrawTest, AResizeChangesTheScreenSizeTheCamerasAndInterfaceRead) {
 }
 
 TEST_F(WindowDrawTest, AScreenshotIsWrittenAtItsGameTimeAndTheRunGoesOn) {
-    const std::string path = (std::filesystem::temp_directory_path() / "kestrel-window-test-shot.png").string();
-    std::filesystem::remove(path);
+    // A folder of its own: runs side by side must not share the file.
+    std::string folder = (std::filesystem::temp_directory_path() / "kestrel-window-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = (std::filesystem::path(folder) / "shot.png").string();
     window->RequestScreenshot(path, 0.1);
     runtime.Frame(FrameTime);
     runtime.Frame(FrameTime);
@@ -220,7 +223,7 @@ TEST_F(WindowDrawTest, AScreenshotIsWrittenAtItsGameTimeAndTheRunGoesOn) {
     EXPECT_TRUE(Near(written.At(300, 220), Sky)) << "the top of the file is the sky";
     runtime.Frame(FrameTime);
     EXPECT_EQ(window->ScreenshotsWritten(), 1) << "one request, one file";
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
