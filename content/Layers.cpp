@@ -12,7 +12,9 @@ void ApplyGameLayers() {
     engine::LayerMask::SetLayerName(Trigger, TriggerName);
     engine::LayerMask::SetLayerName(Interactable, InteractableName);
     engine::LayerMask::SetLayerName(FirstPersonView, FirstPersonViewName);
+    engine::LayerMask::SetLayerName(Debris, DebrisName);
     engine::Physics::IgnoreLayerCollision(Player, Hitbox);
+    engine::Physics::IgnoreLayerCollision(Player, Debris);
 }
 
 }  // namespace Kestrel::Layers

@@ -20,6 +20,8 @@ inline constexpr int Trigger = 11;
 inline constexpr int Interactable = 12;
 // What the item camera draws: the held item and the arms, never the world camera.
 inline constexpr int FirstPersonView = 16;
+// Spent casings and magazines: they land on floors but never push the player.
+inline constexpr int Debris = 17;
 
 inline constexpr const char* PlayerName = "Player";
 inline constexpr const char* HitboxName = "Hitbox";
@@ -27,6 +29,7 @@ inline constexpr const char* GroundName = "Ground";
 inline constexpr const char* TriggerName = "Trigger";
 inline constexpr const char* InteractableName = "Interactable";
 inline constexpr const char* FirstPersonViewName = "FirstPersonView";
+inline constexpr const char* DebrisName = "Debris";
 
 constexpr int MaskOf(int layer) { return 1 << layer; }
 

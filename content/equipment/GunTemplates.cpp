@@ -5,11 +5,13 @@
 
 #include "content/Layers.h"
 #include "content/equipment/ArmsAnimation.h"
+#include "content/equipment/GunEffects.h"
 #include "content/equipment/GunSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "equipment/EquipmentAnimation.h"
 #include "equipment/Gun.h"
+#include "equipment/GunVisualEffects.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -78,11 +80,42 @@ void ConfigureCamera(Gun& gun, const GunSpec& spec) {
     forces.EmptyReloadLoopCamForces = {Kick(reload.EmptyReloadDuration * 0.5f, {1.0f, 0.5f, 1.2f}, 5)};
 }
 
+// Where each model's barrel ends, against the rig's muzzle point (0, 0.035, 0.3).
+constexpr engine::Vector3 MuzzleEnds[] = {{0.0f, 0.03f, 0.15f},  {0.0f, 0.035f, 0.22f}, {0.0f, 0.035f, 0.22f},
+                                          {0.0f, 0.045f, 0.61f}, {0.0f, 0.045f, 0.46f}, {0.0f, 0.04f, 0.45f},
+                                          {0.0f, 0.04f, 0.7f},   {0.0f, 0.0f, 0.61f}};
+constexpr engine::Vector3 RigMuzzle{0.0f, 0.035f, 0.3f};
+
+void ConfigureEffects(GunVisualEffects& effects, const GunSpec& spec, int gunIndex, const GunEffectTemplates& looks) {
+    const engine::Vector3 offset = MuzzleEnds[gunIndex % 8] - RigMuzzle;
+    GunVisualEffects::VisualEffectsSettings& shots = effects.ParticleEffects();
+    shots.MuzzleFlashPrefab = looks.MuzzleFlash;
+    shots.MuzzleFlashOffset = offset;
+    shots.MuzzleFlashRandomScale = {0.8f, 1.2f};
+    shots.MuzzleFlashRandomRot = {0.0f, 0.0f, 45.0f};
+    shots.TracerPrefab = looks.Tracer;
+    shots.TracerOffset = offset;
+    shots.LightOffset = offset;
+    // A revolver keeps its spent cases in the cylinder.
+    if (gunIndex != 1) {
+        GunVisualEffects::CasingEjectionSettings& casing = effects.CasingEjection();
+        casing.CasingPrefab = looks.Casing;
+        casing.SpawnDelay = spec.RayCount > 1 ? 0.3f : 0.02f;
+        casing.Spin = 25.0f;
+        casing.SpawnVelocity = {1.6f, 1.4f, 0.2f};
+    }
+    GunVisualEffects::MagazineEjectionSettings& magazine = effects.MagazineEjection();
+    magazine.MagazinePrefab = looks.Magazine;
+    magazine.SpawnDelay = spec.Reload.ReloadDuration * 0.2f;
+    magazine.MagazineAngularVelocity = {0.002f, 0.0f, 0.001f};
+}
+
 }  // namespace
 
 int GunRayMask() {
     return engine::Physics::AllLayers &
-           ~(Layers::MaskOf(Layers::Player) | Layers::MaskOf(Layers::Trigger) | Layers::MaskOf(Layers::FirstPersonView));
+           ~(Layers::MaskOf(Layers::Player) | Layers::MaskOf(Layers::Trigger) | Layers::MaskOf(Layers::FirstPersonView) |
+             Layers::MaskOf(Layers::Debris));
 }
 
 void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
@@ -135,10 +168,12 @@ engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControl
     // The sounds and clips are made once per database, not per equip.
     auto overrides = GunOverrides(armsController, spec);
     const GunSoundClips clips = MakeGunSounds(spec, gunIndex);
+    const GunEffectTemplates looks = MakeGunEffects(spec, gunIndex);
     return std::make_shared<engine::Template>(
-        "FP " + spec.Name, [spec, overrides, clips](engine::GameObject& root) {
+        "FP " + spec.Name, [spec, gunIndex, overrides, clips, looks](engine::GameObject& root) {
             root.SetLayer(Layers::FirstPersonView);
             ConfigureGun(root.AddComponent<Gun>(), spec, clips);
+            ConfigureEffects(root.AddComponent<GunVisualEffects>(), spec, gunIndex, looks);
             root.AddComponent<EquipmentAnimation>(overrides);
         });
 }

@@ -18,7 +18,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "core/audio/LightEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -111,6 +113,23 @@ void AddSkinParticles(EquipmentHandler& handler, engine::Transform& pivot) {
     }
 }
 
+// A short orange flare at the muzzle that lights the surroundings for each shot.
+LightEffect& AddMuzzleLight(engine::GameObject& muzzle) {
+    engine::GameObject& object = Part("MuzzleLight", muzzle.GetTransform());
+    auto& light = object.AddComponent<engine::Light>(engine::LightType::Point);
+    light.SetColor({1.0f, 0.7f, 0.35f, 1.0f});
+    LightEffect::Settings settings;
+    settings.Intensity = 2.5f;
+    settings.Range = 6.0f;
+    settings.Color = {1.0f, 0.7f, 0.35f, 1.0f};
+    settings.FadeInTime = 0.0f;
+    settings.FadeOutTime = 0.06f;
+    settings.Pulse.Enabled = true;
+    settings.Pulse.Mode = LightEffect::PulseMode::Once;
+    settings.Pulse.Duration = 0.05f;
+    return object.AddComponent<LightEffect>(settings);
+}
+
 EquipmentHandler& AddArms(engine::GameObject& cameraObject) {
     engine::Resources& resources = cameraObject.GetRuntime().Module<engine::Resources>();
     engine::GameObject& arms = Part(ArmsName, cameraObject.GetTransform());
@@ -135,7 +154,9 @@ EquipmentHandler& AddArms(engine::GameObject& cameraObject) {
 
     EquipmentHandler::EquipmentSettings points;
     points.Armature = engine::Handle<engine::Transform>(&at);
-    points.Muzzle = engine::Handle<engine::Transform>(&Part("Muzzle", at, {0.0f, 0.035f, 0.3f}).GetTransform());
+    engine::GameObject& muzzle = Part("Muzzle", at, {0.0f, 0.035f, 0.3f});
+    points.Muzzle = engine::Handle<engine::Transform>(&muzzle.GetTransform());
+    points.LightEffect = engine::Handle<LightEffect>(&AddMuzzleLight(muzzle));
     points.CasingEjection =
         engine::Handle<engine::Transform>(&Part("CasingEjection", at, {0.03f, 0.04f, 0.03f}).GetTransform());
     points.MagazineEjection =

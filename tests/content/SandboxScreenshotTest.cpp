@@ -14,6 +14,8 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "core/entity/Player.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/window/WindowTestKit.h"
 
@@ -164,6 +166,26 @@ TEST_F(SandboxScreenshotTest, TheCrosshairSitsAtTheCentreAndTheBarsInTheirCorner
         EXPECT_GT(rect.y, shot.height * 0.8f) << bar << " at the top";
         EXPECT_GT(Differing(shot, bare, rect), static_cast<int>(rect.width * rect.height * 0.5f)) << bar;
     }
+}
+
+// A frame during a shot shows the muzzle flash at the gun's muzzle.
+TEST_F(SandboxScreenshotTest, AShotDrawsTheMuzzleFlash) {
+    auto* player = engine::GameObject::Find("Player")->GetComponent<Kestrel::Player>();
+    ASSERT_NE(player, nullptr);
+    // Past the first gun's equip time and the level's opening fade from black.
+    runtime.AdvanceSeconds(3.0f, FrameTime);
+    ASSERT_TRUE(player->UseOnce.Try());
+    engine::GameObject* muzzle = engine::GameObject::Find("Muzzle");
+    ASSERT_NE(muzzle, nullptr);
+    std::vector<engine::MeshRenderer*> flash = muzzle->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(flash.empty()) << "a flash hangs at the muzzle";
+
+    const engine::FrameCapture shot = DrawFrame();
+    for (engine::MeshRenderer* renderer : flash) renderer->SetEnabled(false);
+    const engine::FrameCapture bare = DrawFrame();
+    for (engine::MeshRenderer* renderer : flash) renderer->SetEnabled(true);
+    const engine::Rect corner{shot.width * 0.4f, 0.0f, shot.width * 0.6f, shot.height * 0.6f};
+    EXPECT_GT(Differing(shot, bare, corner), 30) << "the flash's pixels";
 }
 
 }  // namespace

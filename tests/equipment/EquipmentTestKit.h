@@ -135,6 +135,7 @@ protected:
             entry.m_Name = name;
             entry.m_FPItemData = std::make_shared<engine::Template>("FP " + name, [this, name = name](engine::GameObject& root) {
                 ConfigureGun(root.AddComponent<Gun>(), setups.at(name));
+                if (modelExtras) modelExtras(root);
             });
             for (int skin = 0; skin < 2; ++skin) {
                 auto mesh = std::make_shared<engine::Mesh>(name + " Skin " + std::to_string(skin));
@@ -289,6 +290,8 @@ protected:
     std::vector<FPItem> extraItems;
     // Bare hands other than the kit's empty ones.
     std::optional<FPItem> unarmedItem;
+    // Adds more components to every gun model as it is spawned.
+    std::function<void(engine::GameObject&)> modelExtras;
     std::function<void(EquipmentManager::Settings&)> managerSettings = [](EquipmentManager::Settings&) {};
     // Declared before the runtime: they outlive the objects that write to them.
     engine::LogCapture log;
