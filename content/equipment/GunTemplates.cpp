@@ -12,6 +12,7 @@
 #include "equipment/EquipmentAnimation.h"
 #include "equipment/Gun.h"
 #include "equipment/GunVisualEffects.h"
+#include "equipment/WeaponRecoil.h"
 
 namespace Kestrel::Content {
 namespace {
@@ -72,7 +73,7 @@ void ConfigureCamera(Gun& gun, const GunSpec& spec) {
 
     Weapon::CameraForcesModule& forces = gun.CameraForces();
     // The shot pitches the view up: negative x looks up.
-    forces.HandlingCamForces = {Kick(0.0f, {-spec.CameraKick, spec.CameraKick * 0.2f, 0.0f}, 2)};
+    forces.HandlingCamForces = {Kick(0.0f, {-spec.CameraKick * 0.5f, spec.CameraKick * 0.2f, 0.0f}, 2)};
     const Weapon::ReloadSettings& reload = spec.Reload;
     forces.ReloadStartCamForces = {Kick(reload.ReloadStartDuration * 0.3f, {0.8f, 0.0f, 1.0f}, 5)};
     forces.ReloadLoopCamForces = {Kick(reload.ReloadDuration * 0.5f, {0.6f, 0.4f, 0.8f}, 4)};
@@ -108,6 +109,38 @@ void ConfigureEffects(GunVisualEffects& effects, const GunSpec& spec, int gunInd
     magazine.MagazinePrefab = looks.Magazine;
     magazine.SpawnDelay = spec.Reload.ReloadDuration * 0.2f;
     magazine.MagazineAngularVelocity = {0.002f, 0.0f, 0.001f};
+}
+
+// The view's climb while the trigger is held, degrees a second per shot of
+// a use (negative pitch climbs). Single shots only kick: a climb each would
+// add up over taps, since every new use starts its recovery afresh.
+std::vector<engine::Vector2> RecoilPattern(int gunIndex) {
+    switch (gunIndex) {
+        case 2: return {{-6.0f, 1.0f}, {-8.0f, -2.0f}, {-10.0f, 2.5f}};
+        case 4: return {{-8.0f, 0.5f}, {-10.0f, 1.5f}, {-12.0f, -1.0f}, {-13.0f, 2.0f}};
+        case 5: return {{-6.0f, 0.0f}, {-7.0f, 1.0f}, {-8.0f, -1.0f}};
+        case 7: return {{-2.0f, 0.5f}, {-3.0f, -0.5f}, {-4.0f, 1.0f}};
+        default: return {};
+    }
+}
+
+void ConfigureRecoil(WeaponRecoil& recoil, const GunSpec& spec, int gunIndex) {
+    WeaponRecoil::CameraRecoilModule& camera = recoil.CameraRecoil();
+    camera.RecoilPattern = RecoilPattern(gunIndex);
+    camera.RecoilControlDelay = 0.4f;
+    camera.RecoilControlDuration = 1.5f;
+    camera.SpringData = {{0.12f, 0.12f, 0.12f}, {0.35f, 0.35f, 0.35f}};
+    camera.ShootForce.RotForce = {-spec.CameraKick * 0.5f, 0.0f, 0.0f};
+    camera.ShootForce.PosForce = {0.0f, 0.0f, -spec.ModelKick * 20.0f};
+    camera.ShootForce.Distribution = 2;
+    camera.ShootForce.JitterForce = {0.2f, 0.5f, 0.2f};
+    // The heavy guns shake the view a little with every shot.
+    if (spec.CameraKick >= 3.0f) {
+        camera.ShootShake.PositionAmplitude = {0.002f, 0.002f, 0.001f};
+        camera.ShootShake.RotationAmplitude = {0.3f, 0.3f, 0.1f};
+        camera.ShootShake.Duration = 0.3f;
+        camera.ShootShake.Speed = 30.0f;
+    }
 }
 
 }  // namespace
@@ -174,6 +207,7 @@ engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControl
             root.SetLayer(Layers::FirstPersonView);
             ConfigureGun(root.AddComponent<Gun>(), spec, clips);
             ConfigureEffects(root.AddComponent<GunVisualEffects>(), spec, gunIndex, looks);
+            ConfigureRecoil(root.AddComponent<WeaponRecoil>(), spec, gunIndex);
             root.AddComponent<EquipmentAnimation>(overrides);
         });
 }
