@@ -16,6 +16,7 @@
 #include "equipment/EquipmentAnimation.h"
 #include "equipment/EquipmentItem.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/EquipmentPhysicsHandler.h"
 #include "equipment/FPItemDatabase.h"
 #include "equipment/FirstPersonArms.h"
 #include "items/inventory/Inventory.h"
@@ -205,6 +206,8 @@ void EquipmentHandler::QueueCameraForces(const std::vector<DelayedCameraForce>& 
 void EquipmentHandler::PlaySound(SoundPlayer& sound, float volumeFactor, SelectionMethod method) {
     sound.Play(method, m_AudioSource.Get(), volumeFactor);
 }
+
+EquipmentPhysicsHandler* EquipmentHandler::GetPhysicsHandler() const { return GetComponent<EquipmentPhysicsHandler>(); }
 
 engine::GameObject* EquipmentHandler::GetItemObject() const {
     engine::SkinnedMeshRenderer* renderer = m_BaseSettings.Item.Get();

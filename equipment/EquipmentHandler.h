@@ -33,6 +33,7 @@ namespace Kestrel {
 
 class EquipmentItem;
 class EquipmentManager;
+class EquipmentPhysicsHandler;
 class LightEffect;
 class SaveableItem;
 class SoundPlayer;
@@ -106,6 +107,8 @@ public:
     EquipmentItem* GetEquipmentItem() const { return m_EquipmentItem.Get(); }
     const std::shared_ptr<SaveableItem>& GetCorrespondingItem() const { return m_CorrespondingItem; }
     EquipmentManager* GetManager() const { return m_Manager.Get(); }
+    // The item motion on the same object, or none.
+    EquipmentPhysicsHandler* GetPhysicsHandler() const;
     engine::Animator* GetAnimator() const { return m_BaseSettings.AnimController.Get(); }
     EquipmentSettings GetEquipmentSettings() const { return m_EquipmentSettings; }
     engine::GameObject* GetItemObject() const;

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/EquipmentPhysicsHandler.h"
 #include "equipment/ProjectileBasedWeapon.h"
 
 namespace Kestrel {
@@ -31,6 +32,7 @@ void WeaponRecoil::Start() {
     handler->UsingItem.AddStartListener(Callback<>::Bind(this, &WeaponRecoil::OnUsingStart));
     handler->UsingItem.AddStopListener(Callback<>::Bind(this, &WeaponRecoil::OnUsingStop));
     handler->ItemUsed.AddListener(Callback<bool, bool>::Bind(this, &WeaponRecoil::OnItemUsed));
+    player->ChangeFireMode.AddListener(Callback<>::Bind(this, &WeaponRecoil::OnChangeFireMode));
     m_Listening = true;
     if (FirstPersonCamera* camera = player->Camera().Get()) {
         camera->SetRecoilSprings(m_CameraRecoil.SpringData, m_CameraRecoil.SpringData);
@@ -45,6 +47,9 @@ void WeaponRecoil::OnDestroy() {
         handler->UsingItem.RemoveStopListener(Callback<>::Bind(this, &WeaponRecoil::OnUsingStop));
         handler->ItemUsed.RemoveListener(Callback<bool, bool>::Bind(this, &WeaponRecoil::OnItemUsed));
     }
+    if (Kestrel::Player* player = Player()) {
+        player->ChangeFireMode.RemoveListener(Callback<>::Bind(this, &WeaponRecoil::OnChangeFireMode));
+    }
 }
 
 MouseLook* WeaponRecoil::Look() const {
@@ -58,10 +63,46 @@ bool WeaponRecoil::Aiming() const {
     return player != nullptr && player->Aim.Active();
 }
 
-void WeaponRecoil::OnItemUsed(bool used, bool /*continuously*/) {
-    if (!used) return;
+bool WeaponRecoil::ModelSprings(TransformSpring*& rotation, TransformSpring*& position) const {
+    EquipmentHandler* handler = Handler.Get();
+    EquipmentPhysicsHandler* motion = handler != nullptr ? handler->GetPhysicsHandler() : nullptr;
+    rotation = motion != nullptr ? motion->RotationSpring() : nullptr;
+    position = motion != nullptr ? motion->PositionSpring() : nullptr;
+    return rotation != nullptr && position != nullptr;
+}
+
+void WeaponRecoil::OnChangeFireMode() {
+    TransformSpring* rotation = nullptr;
+    TransformSpring* position = nullptr;
+    if (ModelSprings(rotation, position)) m_WeaponModelRecoil.ChangeFireModeForce.Apply(1.0f, rotation, position);
+}
+
+void WeaponRecoil::OnItemUsed(bool used, bool continuously) {
     ProjectileBasedWeapon* weapon = m_Weapon.Get();
     if (weapon == nullptr) return;
+    TransformSpring* rotation = nullptr;
+    TransformSpring* position = nullptr;
+    const bool springs = ModelSprings(rotation, position);
+    if (!used) {
+        EquipmentHandler* handler = Handler.Get();
+        const bool idle = handler != nullptr && !handler->UsingItem.Active();
+        const bool dry = weapon->CurrentAmmoInfo.Get().CurrentInMagazine == 0 && idle;
+        if (!continuously && springs && (dry || weapon->SelectedFireMode.Get() == ProjectileBasedWeapon::Safety)) {
+            m_WeaponModelRecoil.DryFireForce.Apply(1.0f, rotation, position);
+        }
+        return;
+    }
+    if (springs) {
+        if ((weapon->ContinuousShots() == 1 || !m_RecoilSpringsApplied) && !Aiming()) {
+            position->SetStiffnessAndDamping(m_WeaponModelRecoil.PositionSpring);
+            rotation->SetStiffnessAndDamping(m_WeaponModelRecoil.RotationSpring);
+            m_RecoilSpringsApplied = true;
+        }
+        const float fraction =
+            static_cast<float>(weapon->ContinuousShots()) / static_cast<float>(std::max(1, weapon->GetMagazineSize()));
+        const float kick = m_WeaponModelRecoil.RecoilOverTime.Evaluate(fraction);
+        (Aiming() ? m_WeaponModelRecoil.AimShootForce : m_WeaponModelRecoil.ShootForce).Apply(kick, rotation, position);
+    }
     const Kestrel::Player* player = Player();
     FirstPersonCamera* camera = player != nullptr ? player->Camera().Get() : nullptr;
     if (camera == nullptr) return;
@@ -78,6 +119,7 @@ void WeaponRecoil::OnUsingStart() {
 }
 
 void WeaponRecoil::OnUsingStop() {
+    m_RecoilSpringsApplied = false;
     m_Firing = false;
     m_ControlRoutine = StartRoutine(RecoilControlRoutine());
 }

@@ -2,7 +2,7 @@
 // shake per shot, and a climb of the view along the gun's recoil pattern
 // while the trigger is held, which is brought back toward the aim before
 // the firing once it stops. It only listens to what the handler reports.
-// (The held model itself takes no kick: the rig has no motion springs.)
+// The held model takes its kick through the arms rig's motion springs.
 //
 // States: idle -> firing (UsingItem active) -> waiting (RecoilControlDelay
 // after the stop) -> recovering -> idle once nothing is left to recover. A
@@ -17,6 +17,7 @@
 #include "core/entity/EquipmentComponent.h"
 #include "core/springs/RecoilForce.h"
 #include "core/springs/TransformSpring.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 
@@ -27,6 +28,18 @@ class ProjectileBasedWeapon;
 
 class WeaponRecoil : public EquipmentComponent {
 public:
+    // The held model's share, on the rig's motion springs.
+    struct WeaponRecoilModule {
+        // Over the fraction shots-in-string / magazine size: the kick's multiplier.
+        engine::AnimationCurve RecoilOverTime;
+        TransformSpring::Data PositionSpring = TransformSpring::Data::Default();
+        TransformSpring::Data RotationSpring = TransformSpring::Data::Default();
+        RecoilForce ShootForce;
+        RecoilForce AimShootForce;
+        RecoilForce DryFireForce;
+        RecoilForce ChangeFireModeForce;
+    };
+
     struct CameraRecoilModule {
         float AimMultiplier = 0.75f;
         float RecoilPatternMultiplier = 1.0f;
@@ -43,11 +56,13 @@ public:
 
     WeaponRecoil() = default;
 
+    WeaponRecoilModule& ModelRecoil() { return m_WeaponModelRecoil; }
     CameraRecoilModule& CameraRecoil() { return m_CameraRecoil; }
 
     void OnUsingStart();
     void OnUsingStop();
     void OnItemUsed(bool used, bool continuously);
+    void OnChangeFireMode();
 
     bool IsFiring() const { return m_Firing; }
     bool IsRecovering() const { return m_Recovering; }
@@ -65,8 +80,12 @@ private:
     engine::Routine RecoilControlRoutine();
     MouseLook* Look() const;
     bool Aiming() const;
+    // The motion springs, both or neither.
+    bool ModelSprings(TransformSpring*& rotation, TransformSpring*& position) const;
 
+    WeaponRecoilModule m_WeaponModelRecoil;
     CameraRecoilModule m_CameraRecoil;
+    bool m_RecoilSpringsApplied = false;
     engine::Handle<ProjectileBasedWeapon> m_Weapon;
     bool m_Listening = false;
     bool m_Firing = false;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "equipment/EquipmentAnimation.h"
+#include "equipment/EquipmentPhysics.h"
 #include "equipment/Gun.h"
 #include "equipment/GunVisualEffects.h"
 #include "equipment/WeaponRecoil.h"
@@ -143,6 +144,58 @@ void ConfigureRecoil(WeaponRecoil& recoil, const GunSpec& spec, int gunIndex) {
     }
 }
 
+// How the gun moves in the hands: it leans into the look, breathes, dips
+// for crouching, steadies while aiming, and kicks on jumps and landings.
+// Heavier guns (a longer reach) sway more and settle slower.
+void ConfigureMotion(EquipmentPhysics& motion, const GunSpec& spec, int gunIndex) {
+    const float weight = gunIndex == 7 ? 1.8f : gunIndex >= 3 ? 1.3f : 1.0f;
+    // The pivot stays at the eye, where the animation's poses are measured from.
+    motion.GeneralSettings.PivotPosition = engine::Vector3::Zero();
+    motion.Sway.LookPositionSway = {0.4f * weight, 0.4f * weight, 0.0f};
+    motion.Sway.LookRotationSway = {0.8f * weight, 0.8f * weight, 0.6f * weight};
+    motion.Sway.FallSway = {2.0f, 0.0f, 0.0f};
+    motion.Sway.JumpForce = {{-3.0f, 0.0f, 1.0f}, 4};
+    motion.FallImpact.PositionForce = {{0.0f, -1.2f, 0.0f}, 3};
+    motion.FallImpact.RotationForce = {{0.12f, 0.0f, 0.05f}, 4};
+    const TransformSpring::Data loose{{0.06f / weight, 0.06f / weight, 0.06f / weight}, {0.3f, 0.3f, 0.3f}};
+    const TransformSpring::Data firm{{0.15f, 0.15f, 0.15f}, {0.4f, 0.4f, 0.4f}};
+    for (EquipmentMotionState* state : {&motion.IdleState, &motion.WalkState, &motion.RunState, &motion.CrouchState}) {
+        state->PositionSpring = loose;
+        state->RotationSpring = loose;
+        state->Noise.NoiseSpeed = 0.6f;
+        state->Noise.PosNoiseAmplitude = {0.15f, 0.2f, 0.0f};
+        state->Noise.RotNoiseAmplitude = {0.25f, 0.3f, 0.1f};
+    }
+    motion.RunState.Offset.RotationOffset = {8.0f, -12.0f, 6.0f};
+    motion.CrouchState.Offset.PositionOffset = {-4.0f, -4.0f, 0.0f};
+    motion.CrouchState.Offset.RotationOffset = {0.0f, 0.0f, 4.0f};
+    motion.CrouchState.EnterForce = {{1.0f, 0.0f, 1.0f}, 4};
+    motion.AimState.PositionSpring = firm;
+    motion.AimState.RotationSpring = firm;
+    motion.AimState.Bob.Enabled = false;
+    motion.AimState.EnterForce = {{-0.6f, 0.0f, 0.0f}, 3};
+    motion.AimState.ExitForce = {{0.6f, 0.0f, 0.0f}, 3};
+    (void)spec;
+}
+
+void ConfigureModelRecoil(WeaponRecoil& recoil, const GunSpec& spec) {
+    WeaponRecoil::WeaponRecoilModule& model = recoil.ModelRecoil();
+    // A string kicks harder as it goes on.
+    model.RecoilOverTime = {{0.0f, 1.0f}, {1.0f, 1.6f}};
+    model.PositionSpring = {{0.2f, 0.2f, 0.2f}, {0.35f, 0.35f, 0.35f}};
+    model.RotationSpring = {{0.2f, 0.2f, 0.2f}, {0.35f, 0.35f, 0.35f}};
+    model.ShootForce.RotForce = {-spec.CameraKick * 1.5f, spec.CameraKick * 0.3f, 0.0f};
+    model.ShootForce.PosForce = {0.0f, 0.0f, -spec.ModelKick * 25.0f};
+    model.ShootForce.Distribution = 2;
+    model.ShootForce.JitterForce = {0.3f, 0.8f, 0.3f};
+    model.AimShootForce = model.ShootForce;
+    model.AimShootForce.RotForce = model.ShootForce.RotForce * 0.5f;
+    model.AimShootForce.PosForce = model.ShootForce.PosForce * 0.6f;
+    model.DryFireForce.RotForce = {-0.4f, 0.0f, 0.0f};
+    model.ChangeFireModeForce.RotForce = {0.0f, 0.0f, 2.0f};
+    model.ChangeFireModeForce.Distribution = 3;
+}
+
 }  // namespace
 
 int GunRayMask() {
@@ -208,6 +261,8 @@ engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControl
             ConfigureGun(root.AddComponent<Gun>(), spec, clips);
             ConfigureEffects(root.AddComponent<GunVisualEffects>(), spec, gunIndex, looks);
             ConfigureRecoil(root.AddComponent<WeaponRecoil>(), spec, gunIndex);
+            ConfigureModelRecoil(*root.GetComponent<WeaponRecoil>(), spec);
+            ConfigureMotion(root.AddComponent<EquipmentPhysics>(), spec, gunIndex);
             root.AddComponent<EquipmentAnimation>(overrides);
         });
 }

@@ -29,6 +29,7 @@
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentItem.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/EquipmentPhysicsHandler.h"
 #include "equipment/EquipmentSelection.h"
 
 namespace Kestrel::Content {
@@ -136,7 +137,9 @@ EquipmentHandler& AddArms(engine::GameObject& cameraObject) {
     auto& animator = arms.AddComponent<engine::Animator>(LoadArmsController(resources));
     arms.AddComponent<ArmsAnimationEvents>();
 
-    engine::GameObject& pivot = Part(WeaponPivotName, arms.GetTransform(), HipPosition);
+    // The motion springs turn this about the eye; the animation poses the weapon pivot under it.
+    engine::GameObject& sway = Part(EquipmentPhysicsHandler::PivotName, arms.GetTransform());
+    engine::GameObject& pivot = Part(WeaponPivotName, sway.GetTransform(), HipPosition);
     engine::Transform& at = pivot.GetTransform();
     auto& weapon = Part(WeaponName, at).AddComponent<engine::SkinnedMeshRenderer>();
     auto& right = Part("RightArm", at, {0.0f, -0.05f, -0.03f}).AddComponent<engine::SkinnedMeshRenderer>();
@@ -163,6 +166,7 @@ EquipmentHandler& AddArms(engine::GameObject& cameraObject) {
         engine::Handle<engine::Transform>(&Part("MagazineEjection", at, {0.0f, -0.06f, 0.05f}).GetTransform());
 
     auto& handler = arms.AddComponent<EquipmentHandler>(base, points);
+    arms.AddComponent<EquipmentPhysicsHandler>();
     AddSkinParticles(handler, at);
     return handler;
 }

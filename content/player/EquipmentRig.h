@@ -3,8 +3,9 @@
 //   Player            + the equipment manager and the equipment selection
 //     ViewRoot/LookRoot/MainCamera
 //       ItemCamera    draws the first-person view over the world
-//       Arms          the arms rig: its handler, animator and clip events
-//         WeaponPivot posed by the arms animation
+//       Arms          the arms rig: its handler, item motion, animator and clip events
+//         MotionRoot/SwayPivot  moved by the item motion's springs
+//           WeaponPivot posed by the arms animation
 //           Weapon    the held weapon's mesh (dressed by the skins)
 //           LeftArm, RightArm, Accessory, Muzzle, CasingEjection,
 //           MagazineEjection, the skin particle effects and their placements

@@ -29,6 +29,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "equipment/EmptyHands.h"
+#include "equipment/EquipmentPhysicsHandler.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentSelection.h"
@@ -238,6 +239,13 @@ protected:
             base.RightArm = engine::Handle<engine::SkinnedMeshRenderer>(
                 &engine::GameObject::Create("Right", &arms.GetTransform()).AddComponent<engine::SkinnedMeshRenderer>());
             handler = &arms.AddComponent<EquipmentHandler>(base, EquipmentHandler::EquipmentSettings{});
+            if (withMotion) {
+                engine::GameObject& sway = engine::GameObject::Create(EquipmentPhysicsHandler::PivotName, &arms.GetTransform());
+                engine::GameObject::Create(EquipmentPhysicsHandler::ItemContainerName, &sway.GetTransform())
+                    .GetTransform()
+                    .SetLocalPosition({0.1f, -0.1f, 0.3f});
+                motion = &arms.AddComponent<EquipmentPhysicsHandler>();
+            }
 
             EquipmentManager::Settings manager;
             manager.WorldCamera = engine::Handle<FirstPersonCamera>(firstPerson);
@@ -310,6 +318,9 @@ protected:
     EquipmentHandler* handler = nullptr;
     EquipmentManager* equipment = nullptr;
     EquipmentSelection* selection = nullptr;
+    // The arms rig gets the item motion's pivot, container and handler.
+    bool withMotion = false;
+    EquipmentPhysicsHandler* motion = nullptr;
 };
 
 }  // namespace Kestrel::testing
