@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/audio/TransformSearch.h"
+#include "core/utilities/TransformSearch.h"
 #include "core/entity/Player.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/camera/FirstPersonCamera.h"
 #include "core/entity/Player.h"
 #include "core/pooling/PoolingManager.h"

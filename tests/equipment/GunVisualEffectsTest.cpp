@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/audio/LightEffect.h"
+#include "core/lights/LightEffect.h"
 #include "core/pooling/PoolingManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
