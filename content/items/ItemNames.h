@@ -23,5 +23,9 @@ inline constexpr const char* SniperAmmo = "Sniper Ammo";
 inline constexpr const char* MinigunAmmo = "Minigun Ammo";
 inline constexpr const char* Rocket = "Rocket";
 inline constexpr const char* Medkit = "Medkit";
+inline constexpr const char* Machete = "Machete";
+inline constexpr const char* Grenade = "Grenade";
+inline constexpr const char* Compass = "Compass";
+inline constexpr const char* Flashlight = "Flashlight";
 
 }  // namespace Kestrel::Content::ItemNames

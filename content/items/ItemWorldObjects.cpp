@@ -19,11 +19,11 @@ PickupLook LookOfCategory(const std::string& category) {
     static const std::map<std::string, PickupLook, std::less<>> looks = {
         {ItemNames::Guns, {{0.12f, 0.2f, 0.55f}, {0.25f, 0.25f, 0.28f, 1.0f}, Flags::Hotbar}},
         {ItemNames::Ammo, {{0.3f, 0.2f, 0.2f}, {0.75f, 0.62f, 0.2f, 1.0f}, Flags::AmmoPouch}},
-        {ItemNames::Melee, {{0.06f, 0.1f, 0.7f}, {0.7f, 0.72f, 0.75f, 1.0f}, Flags::Hotbar}},
-        {ItemNames::Throwables, {{0.14f, 0.14f, 0.14f}, {0.3f, 0.42f, 0.2f, 1.0f}, Flags::Hotbar}},
+        {ItemNames::Melee, {{0.06f, 0.1f, 0.7f}, {0.7f, 0.72f, 0.75f, 1.0f}, Flags::Equipment}},
+        {ItemNames::Throwables, {{0.14f, 0.14f, 0.14f}, {0.3f, 0.42f, 0.2f, 1.0f}, Flags::Equipment}},
         {ItemNames::Launchers, {{0.2f, 0.25f, 1.0f}, {0.35f, 0.4f, 0.25f, 1.0f}, Flags::Hotbar}},
         {ItemNames::Heals, {{0.3f, 0.2f, 0.3f}, {0.9f, 0.9f, 0.9f, 1.0f}, Flags::Storage}},
-        {ItemNames::Tools, {{0.12f, 0.08f, 0.2f}, {0.2f, 0.35f, 0.6f, 1.0f}, Flags::Hotbar}},
+        {ItemNames::Tools, {{0.12f, 0.08f, 0.2f}, {0.2f, 0.35f, 0.6f, 1.0f}, Flags::Equipment}},
     };
     const auto found = looks.find(category);
     return found != looks.end() ? found->second : PickupLook{};

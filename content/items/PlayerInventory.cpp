@@ -56,9 +56,19 @@ ContainerGenerator Heals() {
     return heals;
 }
 
+// Starts empty: what it holds is picked up.
+ContainerGenerator Belt() {
+    ContainerGenerator belt;
+    belt.Name = InventoryContainerNames::Belt;
+    belt.Flag = ItemContainerFlags::Equipment;
+    belt.Size = 4;
+    belt.ValidCategories = {ItemNames::Melee, ItemNames::Throwables, ItemNames::Tools};
+    return belt;
+}
+
 }  // namespace
 
-std::vector<ContainerGenerator> PlayerInventoryRecipes() { return {Holster(), AmmoPouch(), Heals()}; }
+std::vector<ContainerGenerator> PlayerInventoryRecipes() { return {Holster(), AmmoPouch(), Heals(), Belt()}; }
 
 Inventory& AddInventory(engine::GameObject& playerRoot) {
     RegisterItemResources(playerRoot.GetRuntime().Module<engine::Resources>());

@@ -73,6 +73,10 @@ void AddSandboxItems(engine::Transform& parent) {
     AddPickup(parent, SandboxAmmoPickupName, ItemNames::PistolAmmo, ItemNames::Ammo, SandboxAmmoCount, 0.0f);
     AddPickup(parent, "Gun Pickup", ItemNames::Shotgun, ItemNames::Guns, 1, -0.8f);
     AddPickup(parent, "Heal Pickup", ItemNames::Medkit, ItemNames::Heals, 1, 0.8f);
+    AddPickup(parent, "Machete Pickup", ItemNames::Machete, ItemNames::Melee, 1, -1.1f);
+    AddPickup(parent, "Grenade Pickup", ItemNames::Grenade, ItemNames::Throwables, 3, -0.4f);
+    AddPickup(parent, "Compass Pickup", ItemNames::Compass, ItemNames::Tools, 1, 0.4f);
+    AddPickup(parent, "Flashlight Pickup", ItemNames::Flashlight, ItemNames::Tools, 1, 1.1f);
     AddLampSwitch(parent);
 }
 

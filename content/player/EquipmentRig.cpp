@@ -200,7 +200,10 @@ EquipmentManager& AddEquipment(engine::GameObject& root, engine::GameObject& cam
     settings.AimFOV = normalFieldOfView * 0.7f;
     settings.FOVSetSpeed = 90.0f;
     settings.EquipmentHandlers = {engine::Handle<EquipmentHandler>(&handler)};
-    settings.EquipableCategories = {{ItemNames::Guns, 1.0f}};
+    settings.EquipableCategories = {{ItemNames::Guns, 1.0f},
+                                    {ItemNames::Melee, 1.0f},
+                                    {ItemNames::Throwables, 1.0f},
+                                    {ItemNames::Tools, 1.0f}};
     // Before the selection: its first choice goes to a manager that is ready.
     EquipmentManager& manager = root.AddComponent<EquipmentManager>(std::move(settings));
     root.AddComponent<EquipmentSelection>();

@@ -283,7 +283,8 @@ void BuildWheel(GameObject& root, Built& built) {
     Picture(Fill("Ring", wheel), Sprites::WheelRing(), {0.05f, 0.06f, 0.08f, 0.8f});
     UI::ItemWheel::Settings settings;
     settings.Panel = &AddPanel(wheel);
-    settings.ContainerName = InventoryContainerNames::Holster;
+    // The guns have the switch control and the digits; the wheel reaches what the belt holds.
+    settings.ContainerName = InventoryContainerNames::Belt;
     settings.RadialDistance = 200.0f;
     settings.WheelArrow = Rect("Arrow", wheel, kCentre, {0.0f, 0.0f}, {200.0f, 200.0f}).GetComponent<engine::RectTransform>();
     Picture(Rect("Tip", settings.WheelArrow->GetGameObject(), kTopCentre, {0.0f, 0.0f}, {40.0f, 20.0f}), Sprites::HitArrow(),
@@ -328,7 +329,7 @@ engine::TemplateRef InventorySlot() {
 
 void BuildInventory(GameObject& root) {
     // Right of the left thumb's inventory and wheel buttons, so a tap there still closes it.
-    GameObject& panel = Rect("InventoryPanel", root, kCentre, {50.0f, 20.0f}, {700.0f, 360.0f});
+    GameObject& panel = Rect("InventoryPanel", root, kCentre, {50.0f, 20.0f}, {700.0f, 440.0f});
     engine::Image& back = panel.AddComponent<engine::Image>(Sprites::White());
     back.SetColor(kPanelColor);
     UI::Panel& component = AddPanel(panel);
@@ -339,7 +340,8 @@ void BuildInventory(GameObject& root) {
         float y;
     } rows[] = {{"GUNS", InventoryContainerNames::Holster, -90.0f},
                 {"AMMO", InventoryContainerNames::AmmoPouch, -180.0f},
-                {"HEALS", InventoryContainerNames::Heals, -270.0f}};
+                {"HEALS", InventoryContainerNames::Heals, -270.0f},
+                {"BELT", InventoryContainerNames::Belt, -360.0f}};
     for (const auto& row : rows) {
         Label(Rect("RowTitle", panel, kTopLeft, {44.0f, row.y}, {70.0f, 24.0f}), row.title, 13.0f,
               engine::TextAnchor::MiddleLeft, kSoftWhite);

@@ -10,5 +10,8 @@ inline constexpr const char* Holster = "Holster";
 inline constexpr const char* AmmoPouch = "AmmoPouch";
 // Flagged Storage: the heals manager looks for a Storage container first.
 inline constexpr const char* Heals = "Heals";
+// Melee weapons, throwables and tools, which have no gun index to hold them in
+// the holster. Flagged Equipment, so pickups meant for the holster pass it by.
+inline constexpr const char* Belt = "Belt";
 
 }  // namespace Kestrel::InventoryContainerNames
