@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -22,12 +23,6 @@ std::shared_ptr<engine::Mesh> ArmMesh(const std::string& name, float side) {
                                   {0.07f, 0.07f, 0.3f},
                                   {-12.0f, side * -10.0f, 0.0f},
                                   Sleeve}});
-}
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
 }
 
 FirstPersonArmsData Variant(const std::string& name, engine::Color sleeve, engine::Color hand,

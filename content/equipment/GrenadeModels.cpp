@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/effects/Explosives.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/core/GameObject.h"
@@ -22,12 +23,6 @@ namespace {
 using engine::PrimitiveType;
 
 constexpr float kFuse = 2.0f;
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
-}
 
 std::shared_ptr<engine::Mesh> GrenadeMesh() {
     return BuildShapeMesh("Grenade Model",
@@ -47,14 +42,6 @@ void CarryInactive(engine::GameObject& root, const char* name, const engine::Tem
     tree->GetRecipe()(child);
     child.SetActive(false);
     slot = engine::Handle<engine::GameObject>(&child);
-}
-
-DelayedSound At(engine::AudioClipRef clip, float delay, float volume) {
-    DelayedSound sound;
-    sound.Sound.SetClips({std::move(clip)});
-    sound.Sound.SetVolumeRange({volume, volume});
-    sound.DelayRange = {delay, delay};
-    return sound;
 }
 
 }  // namespace
@@ -115,7 +102,7 @@ FPItem GrenadeFPItem() {
         far.ModelDisableDelay = 0.45f;
         far.SpawnDelay = 0.5f;
         far.CameraForces = {{0.0f, {{-2.0f, 0.0f, 0.0f}, 4}}, {0.45f, {{3.0f, -1.0f, 0.0f}, 4}}};
-        far.ThrowAudio = {At(pin, 0.05f, 0.6f), At(whoosh, 0.4f, 0.7f)};
+        far.ThrowAudio = {SoundAt(pin, 0.05f, {0.6f, 0.6f}), SoundAt(whoosh, 0.4f, {0.7f, 0.7f})};
         ThrowingWeapon::ThrowingSettings& near = grenade.ShortThrow();
         near = far;
         near.ThrowVelocity = 7.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/equipment/ModelParts.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -24,12 +25,6 @@ namespace Synth = engine::AudioClipSynth;
 
 std::shared_ptr<engine::Material> Glow(const std::string& name, engine::Color color) {
     auto material = std::make_shared<engine::Material>(name, "Unlit/Color");
-    material->SetColor(color);
-    return material;
-}
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
     material->SetColor(color);
     return material;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/equipment/GunCatalog.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "engine/render/Material.h"
 
@@ -132,12 +133,6 @@ constexpr std::array<Palette, GunSkinCount> Palettes = {{
     {"Reptile", {0.25f, 0.5f, 0.2f, 1.0f}, {0.12f, 0.2f, 0.1f, 1.0f}, {0.55f, 0.5f, 0.25f, 1.0f}},
     {"Nova", {0.55f, 0.2f, 0.75f, 1.0f}, {0.15f, 0.08f, 0.25f, 1.0f}, {0.95f, 0.4f, 0.7f, 1.0f}},
 }};
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "content/equipment/ArmsAnimation.h"
 #include "content/equipment/GunEffects.h"
 #include "content/equipment/GunSounds.h"
+#include "content/equipment/ModelParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "equipment/EquipmentAnimation.h"
@@ -20,14 +21,6 @@ namespace {
 
 using Weapon = ProjectileBasedWeapon;
 
-DelayedSound At(const engine::AudioClipRef& clip, float delay, engine::Vector2 volume = {0.6f, 0.8f}) {
-    DelayedSound sound;
-    sound.Sound.SetClips({clip});
-    sound.Sound.SetVolumeRange(volume);
-    sound.DelayRange = {delay, delay};
-    return sound;
-}
-
 SoundPlayer Now(std::vector<engine::AudioClipRef> clips, engine::Vector2 volume) {
     SoundPlayer sound(std::move(clips));
     sound.SetVolumeRange(volume);
@@ -37,7 +30,7 @@ SoundPlayer Now(std::vector<engine::AudioClipRef> clips, engine::Vector2 volume)
 DelayedCameraForce Kick(float delay, engine::Vector3 degrees, int steps) { return {delay, {degrees, steps}}; }
 
 void ConfigureSounds(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
-    gun.BaseAudio().EquipSounds = {At(clips.Equip, 0.05f), At(clips.ReloadClose, spec.EquipTime * 0.6f)};
+    gun.BaseAudio().EquipSounds = {SoundAt(clips.Equip, 0.05f), SoundAt(clips.ReloadClose, spec.EquipTime * 0.6f)};
     gun.BaseAudio().UnequipSounds = Now({clips.Unequip}, {0.5f, 0.6f});
 
     Weapon::WeaponAudioSetttings& audio = gun.GunAudio();
@@ -45,23 +38,23 @@ void ConfigureSounds(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) 
     audio.FireTailSounds = Now({clips.Tail}, {0.3f, 0.4f});
     audio.AimSounds = Now({clips.Aim}, {0.3f, 0.4f});
     audio.EmptyGunSounds = Now({clips.DryFire}, {0.7f, 0.8f});
-    audio.ShellDropSounds = {At(clips.Shell, 0.4f, {0.2f, 0.3f})};
+    audio.ShellDropSounds = {SoundAt(clips.Shell, 0.4f, {0.2f, 0.3f})};
     audio.ShellDropSounds.back().DelayRange = {0.35f, 0.55f};
-    audio.FireModeChangeSounds = {At(clips.FireModeChange, 0.0f)};
+    audio.FireModeChangeSounds = {SoundAt(clips.FireModeChange, 0.0f)};
 
     const Weapon::ReloadSettings& reload = spec.Reload;
     if (reload.ReloadType == Weapon::ReloadMethod::Progressive) {
-        audio.ReloadStartSounds = {At(clips.ReloadOut, reload.ReloadStartDuration * 0.4f)};
-        audio.ReloadSounds = {At(clips.ReloadIn, reload.ReloadDuration * 0.5f)};
-        audio.ReloadEndSounds = {At(clips.ReloadClose, reload.ReloadEndDuration * 0.4f)};
+        audio.ReloadStartSounds = {SoundAt(clips.ReloadOut, reload.ReloadStartDuration * 0.4f)};
+        audio.ReloadSounds = {SoundAt(clips.ReloadIn, reload.ReloadDuration * 0.5f)};
+        audio.ReloadEndSounds = {SoundAt(clips.ReloadClose, reload.ReloadEndDuration * 0.4f)};
     } else {
         const float d = reload.ReloadDuration;
-        audio.ReloadSounds = {At(clips.ReloadOut, d * 0.15f), At(clips.ReloadIn, d * 0.6f),
-                              At(clips.ReloadClose, d * 0.85f)};
+        audio.ReloadSounds = {SoundAt(clips.ReloadOut, d * 0.15f), SoundAt(clips.ReloadIn, d * 0.6f),
+                              SoundAt(clips.ReloadClose, d * 0.85f)};
     }
     const float e = reload.EmptyReloadDuration;
-    audio.EmptyReloadSounds = {At(clips.ReloadOut, e * 0.12f), At(clips.ReloadIn, e * 0.5f),
-                               At(clips.ReloadClose, e * 0.8f)};
+    audio.EmptyReloadSounds = {SoundAt(clips.ReloadOut, e * 0.12f), SoundAt(clips.ReloadIn, e * 0.5f),
+                               SoundAt(clips.ReloadClose, e * 0.8f)};
 }
 
 void ConfigureCamera(Gun& gun, const GunSpec& spec) {

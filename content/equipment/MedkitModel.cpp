@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "content/items/ItemNames.h"
 #include "engine/audio/AudioClipSynth.h"
@@ -34,20 +35,6 @@ std::shared_ptr<engine::Mesh> MedkitMesh() {
                           });
 }
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
-}
-
-DelayedSound At(engine::AudioClipRef clip, float delay, float volume) {
-    DelayedSound sound;
-    sound.Sound.SetClips({std::move(clip)});
-    sound.Sound.SetVolumeRange({volume, volume});
-    sound.DelayRange = {delay, delay};
-    return sound;
-}
-
 }  // namespace
 
 FPItem MedkitFPItem(const engine::AnimatorControllerRef& /*armsController*/) {
@@ -69,7 +56,8 @@ FPItem MedkitFPItem(const engine::AnimatorControllerRef& /*armsController*/) {
         settings.GiveHealthDelay = kHealDelay;
         settings.MinHealingAmount = 30.0f;
         settings.MaxHealingAmount = 45.0f;
-        heal.HealingAudio() = {At(zip, 0.1f, 0.6f), At(rustle, 0.6f, 0.5f), At(relief, kHealDelay - 0.1f, 0.5f)};
+        heal.HealingAudio() = {SoundAt(zip, 0.1f, {0.6f, 0.6f}), SoundAt(rustle, 0.6f, {0.5f, 0.5f}),
+                               SoundAt(relief, kHealDelay - 0.1f, {0.5f, 0.5f})};
         heal.HealingCameraForces() = {{0.1f, {{2.0f, 0.0f, 1.5f}, 6}}, {kHealDelay - 0.3f, {{-1.5f, 0.0f, -1.0f}, 6}}};
     });
     const auto mesh = MedkitMesh();

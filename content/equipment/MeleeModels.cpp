@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/equipment/GunTemplates.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/core/GameObject.h"
@@ -17,20 +18,6 @@ namespace Kestrel::Content {
 namespace {
 
 using engine::PrimitiveType;
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
-}
-
-DelayedSound At(engine::AudioClipRef clip, float delay, float volume) {
-    DelayedSound sound;
-    sound.Sound.SetClips({std::move(clip)});
-    sound.Sound.SetVolumeRange({volume * 0.9f, volume});
-    sound.DelayRange = {delay, delay};
-    return sound;
-}
 
 // A whoosh: a short noise burst, louder for a blade than for a fist.
 engine::AudioClipRef Whoosh(const std::string& name, float seconds, float amplitude, std::uint32_t seed) {
@@ -57,7 +44,7 @@ MeleeWeapon::SwingData Swing(const char* name, int animation, float cooldown, fl
     swing.CastRadius = 0.25f;
     swing.DamagePerHit = damage;
     swing.ImpactForcePerHit = 25.0f;
-    swing.Audio = At(std::move(sound), 0.05f, 0.8f);
+    swing.Audio = SoundAt(sound, 0.05f, {0.8f * 0.9f, 0.8f});
     swing.AnimationIndex = animation;
     swing.AnimationSpeed = 1.0f;
     swing.SwingCamForce = {0.0f, {{1.5f, sideways, sideways * 0.5f}, 4}};
@@ -83,7 +70,7 @@ FPItem UnarmedFPItem() {
         punching.CastDelay = 0.2f;
         punching.CastRadius = 0.25f;
         punching.DamagePerHit = 8.0f;
-        punching.PunchAudio = At(punch, 0.02f, 0.6f);
+        punching.PunchAudio = SoundAt(punch, 0.02f, {0.6f * 0.9f, 0.6f});
         punching.PunchCamForce = {0.0f, {{1.0f, 0.5f, 0.0f}, 3}};
         punching.ImpactCamForce = {0.0f, {{-1.5f, 0.0f, 0.0f}, 3}};
     });

@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/equipment/ArmsAnimation.h"
+#include "content/equipment/ModelParts.h"
 #include "content/equipment/ShapeMesh.h"
 #include "core/lights/LightEffect.h"
 #include "engine/audio/AudioClipSynth.h"
@@ -25,12 +26,6 @@ using engine::PrimitiveType;
 
 // Where the compass face sits on the weapon pivot: held flat in front of the right hand.
 constexpr engine::Vector3 kRosePosition{0.0f, 0.026f, 0.02f};
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetColor(color);
-    return material;
-}
 
 DelayedSound Click(const char* name, float seconds, float amplitude) {
     DelayedSound sound;
