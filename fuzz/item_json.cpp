@@ -18,8 +18,8 @@
 namespace engine {
 bool Runtime::HasCurrent() { return false; }
 Runtime& Runtime::Current() { std::abort(); }
-RuntimeModule* Runtime::FindModuleByType(std::type_index) const { std::abort(); }
-void Runtime::AddModule(std::type_index, std::unique_ptr<RuntimeModule>) { std::abort(); }
+std::uint32_t detail::NextModuleTypeIndex() { std::abort(); }
+void Runtime::AddModule(std::uint32_t, std::type_index, std::unique_ptr<RuntimeModule>) { std::abort(); }
 std::vector<std::shared_ptr<const void>> Resources::LoadAllErased(std::string_view, std::type_index) { std::abort(); }
 RandomSource& Random::Current() { std::abort(); }
 }  // namespace engine
