@@ -10,6 +10,7 @@ namespace Kestrel {
 void Explosive::Launch(LivingEntity* launcher) {
     if (m_Launched) return;
     m_Launched = true;
+    IgnoreLauncherContacts(launcher);
     m_OnExplosiveLaunched.Invoke();
     if (!m_Settings.DetonateOnImpact) {
         StartCountdown(engine::Handle<LivingEntity>(launcher));

@@ -15,6 +15,10 @@ public:
 
 protected:
     Projectile() = default;
+
+    // A projectile leaves from inside or beside its launcher's body: touching
+    // it must neither deflect it nor set it off in the launcher's face.
+    void IgnoreLauncherContacts(const LivingEntity* launcher);
 };
 
 }  // namespace Kestrel

@@ -104,5 +104,25 @@ TEST_F(ExplosiveTest, AnImpactExplosiveCountsFromItsFirstContactAfterLaunchOnly)
     EXPECT_EQ(m_Log.where.size(), 2u);
 }
 
+TEST_F(ExplosiveTest, AnImpactExplosiveLeftInsideItsLauncherIsNotSetOffByIt) {
+    // Launched from inside a solid part of the thrower: only a stranger's body sets it off.
+    for (const bool thrower : {true, false}) {
+        engine::GameObject& stranger = engine::GameObject::Create("Stranger");
+        engine::GameObject& owner = thrower ? m_Thrower.GetGameObject() : stranger;
+        engine::GameObject& block = engine::GameObject::Create("Block", &owner.GetTransform());
+        block.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+        block.AddComponent<engine::BoxCollider>().SetSize({1.0f, 1.0f, 1.0f});
+        Explosive& explosive = Make(true);
+        m_Object->AddComponent<engine::Rigidbody>();
+        m_Object->AddComponent<engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
+        explosive.Launch(&m_Thrower);
+        Run(0.1f);
+        EXPECT_EQ(explosive.IsCounting(), !thrower) << thrower;
+        engine::Destroy(block);
+        engine::Destroy(*m_Object);
+        Run(0.02f);
+    }
+}
+
 }  // namespace
 }  // namespace Kestrel
