@@ -19,8 +19,12 @@
 namespace Kestrel::Content {
 namespace {
 
-constexpr float TableTop = 1.0f;
+constexpr float TableTop = SandboxTableHeight;
 constexpr float TableDistance = 1.3f;
+constexpr engine::Vector3 TableSize{2.4f, TableTop, 0.6f};
+constexpr float TableTopThickness = 0.06f;
+constexpr float TableLegWidth = 0.06f;
+constexpr engine::Color TableColor{0.45f, 0.3f, 0.2f, 1.0f};
 
 engine::GameObject& AddBox(engine::Transform& parent, const std::string& name, engine::Vector3 localPosition,
                            engine::Vector3 size, engine::Color color) {
@@ -35,6 +39,22 @@ engine::GameObject& AddBox(engine::Transform& parent, const std::string& name, e
     material->SetColor(color);
     renderer.SetSharedMaterial(std::move(material));
     return box;
+}
+
+// A top on four legs, open underneath: a player crouched behind it, with the
+// eyes below the top, still sees what lies beyond.
+void AddTable(engine::Transform& parent) {
+    engine::GameObject& table = engine::GameObject::Create("Item Table", &parent);
+    table.GetTransform().SetLocalPosition({0.0f, 0.0f, TableDistance});
+    AddBox(table.GetTransform(), "Top", {0.0f, TableTop - TableTopThickness * 0.5f, 0.0f},
+           {TableSize.x, TableTopThickness, TableSize.z}, TableColor);
+    const float legHeight = TableTop - TableTopThickness;
+    const float x = (TableSize.x - TableLegWidth) * 0.5f;
+    const float z = (TableSize.z - TableLegWidth) * 0.5f;
+    for (const engine::Vector2 corner : {engine::Vector2{-x, -z}, {x, -z}, {-x, z}, {x, z}}) {
+        AddBox(table.GetTransform(), "Leg", {corner.x, legHeight * 0.5f, corner.y},
+               {TableLegWidth, legHeight, TableLegWidth}, TableColor);
+    }
 }
 
 void AddPickup(engine::Transform& parent, const std::string& name, const std::string& item, const std::string& category,
@@ -68,8 +88,7 @@ void AddLampSwitch(engine::Transform& parent) {
 void AddSandboxItems(engine::Transform& parent) {
     RegisterItemResources(parent.GetGameObject().GetRuntime().Module<engine::Resources>());
     engine::Runtime::Batch batch(parent.GetGameObject().GetRuntime());
-    AddBox(parent, "Item Table", {0.0f, TableTop * 0.5f, TableDistance}, {2.4f, TableTop, 0.6f},
-           {0.45f, 0.3f, 0.2f, 1.0f});
+    AddTable(parent);
     AddPickup(parent, SandboxAmmoPickupName, ItemNames::PistolAmmo, ItemNames::Ammo, SandboxAmmoCount, 0.0f);
     AddPickup(parent, "Gun Pickup", ItemNames::Shotgun, ItemNames::Guns, 1, -0.8f);
     AddPickup(parent, "Heal Pickup", ItemNames::Medkit, ItemNames::Heals, 1, 0.8f);

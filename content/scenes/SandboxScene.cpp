@@ -50,6 +50,15 @@ constexpr float kGroundThickness = 0.5f;
 // Each half of the ground, concrete and wood, is 12 m wide and 24 m deep.
 constexpr float kHalfGroundWidth = 12.0f;
 constexpr float kPanelThickness = 0.2f;
+constexpr float kLedgeWidth = 7.0f;
+constexpr float kLedgeDepth = 5.0f;
+// The trapdoor is 2 m square, centred on the player's start.
+constexpr float kTrapdoorHalf = 1.0f;
+// The landing reaches 1.8 m to each side of the start and 0.8 m past the
+// trapdoor's front edge: far enough for the item table 1 to 1.6 m ahead.
+constexpr float kLandingHalfWidth = 1.8f;
+constexpr float kLandingFront = 0.8f;
+constexpr float kLandingThickness = 0.3f;
 constexpr int kDummiesPerRow = 10;
 constexpr float kDummySpacingX = 1.0f;
 constexpr float kDummySpacingZ = 1.5f;
@@ -90,15 +99,40 @@ void BuildGround(const Materials& materials) {
     AddBlock("WoodGround", nullptr, {{kHalfGroundWidth * 0.5f, y, 0.0f}, size, Layers::Ground}, materials.wood);
 }
 
+// The ledge stands behind the player's start, its back at the ground's far
+// end. Out of its face juts a concrete landing with a hole the trapdoor
+// fills: a strip on each side of the trapdoor and one ahead of it, as deep as
+// the item table that stands on it. The landing is thin and short, so after
+// the fall the view looks out under it rather than at a wall.
 Trapdoor& BuildLedge(const Materials& materials) {
     const float h = Layout::LedgeHeight;
-    // The trapdoor's far edge meets the ledge's near face at z = -2.
-    AddBlock("Ledge", nullptr, {{-4.0f, h * 0.5f, 1.0f}, {6.0f, h, 6.0f}, Layers::Ground}, materials.concrete);
-    engine::GameObject& panel = AddBlock("TrapdoorPanel", nullptr,
-                                         {{Layout::TrapdoorSpot.x, h - kPanelThickness * 0.5f, Layout::TrapdoorSpot.z},
-                                          {2.0f, kPanelThickness, 2.0f},
-                                          Layers::Ground},
-                                         materials.wood);
+    const Vector3 spot = Layout::TrapdoorSpot;
+    const float face = spot.z - kTrapdoorHalf;
+    // Reaching further left of the start than right, over the concrete half.
+    AddBlock("Ledge", nullptr,
+             {{spot.x - 1.5f, h * 0.5f, face - kLedgeDepth * 0.5f}, {kLedgeWidth, h, kLedgeDepth}, Layers::Ground},
+             materials.concrete);
+
+    const float y = h - kLandingThickness * 0.5f;
+    const float side = kLandingHalfWidth - kTrapdoorHalf;
+    for (const float toward : {-1.0f, 1.0f}) {
+        AddBlock("Landing", nullptr,
+                 {{spot.x + toward * (kTrapdoorHalf + side * 0.5f), y, spot.z},
+                  {side, kLandingThickness, kTrapdoorHalf * 2.0f},
+                  Layers::Ground},
+                 materials.concrete);
+    }
+    AddBlock("Landing", nullptr,
+             {{spot.x, y, spot.z + kTrapdoorHalf + kLandingFront * 0.5f},
+              {kLandingHalfWidth * 2.0f, kLandingThickness, kLandingFront},
+              Layers::Ground},
+             materials.concrete);
+
+    engine::GameObject& panel = AddBlock(
+        "TrapdoorPanel", nullptr,
+        {{spot.x, h - kPanelThickness * 0.5f, spot.z}, {kTrapdoorHalf * 2.0f, kPanelThickness, kTrapdoorHalf * 2.0f},
+         Layers::Ground},
+        materials.wood);
     return panel.AddComponent<Trapdoor>();
 }
 

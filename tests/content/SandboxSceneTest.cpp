@@ -3,11 +3,19 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/items/SandboxItems.h"
 #include "content/props/Block.h"
+#include "content/props/TargetDummy.h"
+#include "content/props/Trapdoor.h"
 #include "content/surfaces/SurfaceAssets.h"
 #include "core/pooling/PoolingManager.h"
 #include "core/surfaces/SurfaceEffect.h"
 #include "core/surfaces/SurfaceManager.h"
+#include "core/camera/FirstPersonCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "tests/content/SandboxTestKit.h"
 
@@ -87,6 +95,65 @@ TEST(SandboxSceneTest, RegisteringTheSurfacesAgainKeepsTheAssetsAlreadyThere) {
     RegisterSurfaceAssets(resources);
     EXPECT_EQ(LoadSurfaceAsset(WoodSurfaceName), first);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+struct ViewCase {
+    const char* why;
+    bool crouch;
+    bool fall;
+};
+
+// What the player's eyes meet along a line, leaving out the player's own body.
+bool Sees(const SandboxRun& sandbox, engine::Vector3 from, engine::Vector3 direction, float distance,
+          engine::RaycastHit& hit) {
+    return engine::Physics::RaycastIgnoring(from, direction, hit, distance, sandbox.playerRoot->GetTransform(),
+                                            engine::Physics::AllLayers, engine::QueryTriggerInteraction::Collide);
+}
+
+// The body keeps facing the way it starts, so the start must face the yard:
+// standing, crouched behind the item table (the eyes below its top) and
+// down on the ground after the trapdoor, nothing stands before the eyes and
+// the first target dummy is in view with nothing between.
+TEST(SandboxSceneTest, StandingCrouchedAndAfterTheFallTheViewLooksIntoTheYard) {
+    const ViewCase cases[] = {
+        {"standing at the start", false, false},
+        {"crouched behind the item table", true, false},
+        {"after the fall through the trapdoor", false, true},
+    };
+    constexpr float kClearAhead = 8.0f;
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        SandboxRun sandbox;
+        if (c.crouch) {
+            ASSERT_TRUE(sandbox.player->Crouch.TryStart());
+        }
+        if (c.fall) sandbox.runtime.FindObjectOfType<Trapdoor>()->Open();
+        sandbox.Advance(1.5f);
+        const engine::Camera* camera = sandbox.player->Camera()->ViewCamera();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 eye = camera->GetTransform().Position();
+        if (c.crouch) {
+            ASSERT_TRUE(sandbox.player->Crouch.Active());
+            ASSERT_LT(eye.y, sandbox.Feet().y + SandboxTableHeight) << "the eyes are below the table's top";
+        }
+        if (c.fall) {
+            ASSERT_NEAR(sandbox.Feet().y, 0.0f, 0.1f) << "down on the ground";
+        }
+
+        engine::RaycastHit hit;
+        EXPECT_FALSE(Sees(sandbox, eye, camera->GetTransform().Forward(), kClearAhead, hit))
+            << "straight ahead meets '" << (hit.collider ? hit.collider->GetGameObject().Name() : "") << "' at "
+            << hit.distance << " m";
+
+        const engine::Vector3 torso = SandboxLayout::DummySpot + engine::Vector3{0.0f, 1.3f, 0.0f};
+        const engine::Vector3 onScreen = camera->WorldToViewportPoint(torso);
+        EXPECT_GT(onScreen.z, 0.0f) << "ahead of the eyes";
+        EXPECT_TRUE(onScreen.x > 0.05f && onScreen.x < 0.95f && onScreen.y > 0.05f && onScreen.y < 0.95f)
+            << "within the frame: " << onScreen.x << ", " << onScreen.y;
+        const engine::Vector3 toTorso = torso - eye;
+        ASSERT_TRUE(Sees(sandbox, eye, toTorso.Normalized(), toTorso.Magnitude() + 0.5f, hit));
+        EXPECT_EQ(hit.collider->GetGameObject().Name(), DummyTorsoName) << "nothing between the eyes and the dummy";
+    }
 }
 
 struct LayerCase {

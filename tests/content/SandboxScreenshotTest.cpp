@@ -32,9 +32,9 @@ protected:
         if (!window) return;
         Kestrel::Content::RegisterScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneImmediately(Kestrel::Content::EmptySceneIndex);
-        // On the floor beside the ledge, facing +Z: the dummy stands ahead, right of the ledge.
+        // On the floor right of the ledge, facing +Z: the dummy stands ahead.
         Kestrel::Content::SandboxOptions options;
-        options.PlayerSpot = {-2.0f, 0.0f, -6.0f};
+        options.PlayerSpot = {1.5f, 0.0f, -6.0f};
         {
             engine::Runtime::Batch batch(runtime);
             Kestrel::Content::BuildSandbox(options);
