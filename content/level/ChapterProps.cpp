@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/effects/Explosives.h"
 #include "content/items/ItemNames.h"
 #include "content/items/ItemWorldObjects.h"
 #include "engine/animation/AnimationClip.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Template.h"
 #include "level/DebrisFader.h"
 #include "level/DestructibleObject.h"
+#include "level/ExplosiveBarrel.h"
 #include "level/ItemSpawner.h"
 #include "level/TrainDoorDetector.h"
 #include "level/TrainEnvironmentAudioManager.h"
@@ -64,6 +66,34 @@ const engine::TemplateRef& AmmoPickup() {
 const engine::TemplateRef& MedkitPickup() {
     static const engine::TemplateRef medkit = PickupTemplate(ItemNames::Medkit, ItemNames::Heals, 1);
     return medkit;
+}
+
+// The belt's items, as a crate or the supply box drops them.
+const engine::TemplateRef& GrenadePickup(int count) {
+    static const engine::TemplateRef one = PickupTemplate(ItemNames::Grenade, ItemNames::Throwables, 1);
+    static const engine::TemplateRef pair = PickupTemplate(ItemNames::Grenade, ItemNames::Throwables, 2);
+    return count > 1 ? pair : one;
+}
+
+const engine::TemplateRef& MachetePickup() {
+    static const engine::TemplateRef machete = PickupTemplate(ItemNames::Machete, ItemNames::Melee, 1);
+    return machete;
+}
+
+const engine::TemplateRef& ToolPickup(const char* tool) {
+    static const engine::TemplateRef flashlight = PickupTemplate(ItemNames::Flashlight, ItemNames::Tools, 1);
+    static const engine::TemplateRef compass = PickupTemplate(ItemNames::Compass, ItemNames::Tools, 1);
+    return std::string(tool) == ItemNames::Flashlight ? flashlight : compass;
+}
+
+// Built from another template's tree on a child, switched off until the barrel goes off.
+engine::GameObject& CarryInactive(engine::GameObject& root, const char* name, const engine::TemplateRef& tree,
+                                  Vector3 localPosition) {
+    engine::GameObject& child = engine::GameObject::Create(name, &root.GetTransform());
+    child.GetTransform().SetLocalPosition(localPosition);
+    tree->GetRecipe()(child);
+    child.SetActive(false);
+    return child;
 }
 
 // The broken crate: eight loose boards under a fader, kept inactive inside the crate until it breaks.
@@ -133,6 +163,20 @@ engine::AnimatorControllerRef DoorController() {
 
 }  // namespace
 
+ItemPickupRandomList CrateLoot() {
+    // Weights in percent. Ammunition and medkits keep a fight going; the
+    // belt's items are the finds.
+    return ItemPickupRandomList({AmmoPickup(), MedkitPickup(), GrenadePickup(2), MachetePickup(),
+                                 ToolPickup(ItemNames::Flashlight), ToolPickup(ItemNames::Compass)},
+                                {40, 20, 15, 10, 10, 5});
+}
+
+std::vector<ItemSpawner::ItemToSpawn> SupplyBatch() {
+    // One of each: a batch never holds more pickups than the list has
+    // entries, so an entry of two would crowd out the ones after it.
+    return {{AmmoPickup(), 1}, {MedkitPickup(), 1}, {GrenadePickup(1), 1}};
+}
+
 engine::GameObject& AddCrate(Vector3 position, float yaw) {
     static const MaterialRef wood = Paint("Crate Wood", {0.55f, 0.38f, 0.2f, 1.0f});
     engine::GameObject& crate = engine::GameObject::Create(CrateName);
@@ -146,7 +190,7 @@ engine::GameObject& AddCrate(Vector3 position, float yaw) {
 
     auto& destructible = crate.AddComponent<DestructibleObject>();
     destructible.m_InitialHealth = 60.0f;
-    destructible.m_AllPossibleLoot = ItemPickupRandomList({AmmoPickup(), MedkitPickup()}, {70, 30});
+    destructible.m_AllPossibleLoot = CrateLoot();
     destructible.m_LootGiveAmount = 1;
     destructible.m_LootSpawnOffset = {0.0f, 0.1f, 0.0f};
     destructible.m_ApplyDefaultDebrisForce = false;
@@ -181,6 +225,53 @@ engine::GameObject& AddWaterBarrel(Vector3 position) {
     return barrel;
 }
 
+engine::GameObject& AddFuelBarrel(Vector3 position) {
+    static const MaterialRef red = Paint("Fuel Barrel Red", {0.75f, 0.1f, 0.06f, 1.0f});
+    static const MaterialRef band = Paint("Fuel Barrel Band", {0.95f, 0.8f, 0.1f, 1.0f});
+    // Bigger than a grenade's: it holds litres of fuel. Its radius keeps
+    // the player, 10 m away at the start, out of its reach.
+    static const engine::TemplateRef blast = ExplosionEffect("Fuel Barrel Blast", [] {
+        Explosion::Settings settings;
+        settings.Damage = 150.0f;
+        settings.Radius = 6.0f;
+        settings.Force = 140.0f;
+        settings.Scale = 1.5f;
+        return settings;
+    }());
+    static const LingeringFire::Settings burning = [] {
+        LingeringFire::Settings settings;
+        settings.DamagePerSecond = 25.0f;
+        settings.LingeringTime = 6.0f;
+        return settings;
+    }();
+    static const engine::TemplateRef fire = LingeringFireEffect("Fuel Barrel Fire", burning);
+    constexpr Vector3 size{0.7f, 1.2f, 0.7f};
+    engine::GameObject& barrel = engine::GameObject::Create(FuelBarrelName);
+    barrel.GetTransform().SetPosition(position + Vector3::Up() * (size.y * 0.5f));
+    barrel.AddComponent<engine::BoxCollider>().SetSize(size);
+    barrel.AddComponent<engine::NavMeshSource>(engine::NavMeshSourceKind::Obstacle).SetBox(size);
+    engine::GameObject& model = engine::GameObject::Create("Model", &barrel.GetTransform());
+    model.GetTransform().SetLocalScale({size.x, size.y * 0.5f, size.z});
+    AddMesh(model, engine::PrimitiveType::Cylinder, red);
+    // Two yellow hoops tell it from the blue water barrels at a glance.
+    for (const float y : {-0.3f, 0.3f}) {
+        engine::GameObject& hoop = engine::GameObject::Create("Band", &barrel.GetTransform());
+        hoop.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
+        hoop.GetTransform().SetLocalScale({size.x + 0.03f, 0.04f, size.z + 0.03f});
+        AddMesh(hoop, engine::PrimitiveType::Cylinder, band);
+    }
+
+    auto& fuel = barrel.AddComponent<ExplosiveBarrel>();
+    fuel.m_InitialHealth = 50.0f;
+    fuel.m_Explosion = engine::Handle<engine::GameObject>(&CarryInactive(barrel, "Blast", blast, Vector3::Zero()));
+    // On the barrel's bottom, so the fire's ground ray starts just above the floor.
+    fuel.m_LingeringFire = engine::Handle<engine::GameObject>(
+        &CarryInactive(barrel, "Fire", fire, Vector3::Down() * (size.y * 0.5f - 0.05f)));
+    // Once the fire is out and the last smoke of the fireball has gone.
+    fuel.m_RemoveAfter = burning.LingeringTime + burning.StopDuration + 2.0f;
+    return barrel;
+}
+
 engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
     engine::GameObject& spawner = engine::GameObject::Create(ItemSpawnerName);
     spawner.GetTransform().SetPosition(position);
@@ -193,7 +284,7 @@ engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
     auto& items = spawner.AddComponent<ItemSpawner>();
     items.OneTimeSpawn = false;
     items.m_SpawnType = ItemSpawner::SpawnType::InOrder;
-    items.m_ItemsToSpawn = {{AmmoPickup(), 2}, {MedkitPickup(), 1}};
+    items.m_ItemsToSpawn = SupplyBatch();
     items.m_RandomRotation = {0.0f, 180.0f, 0.0f};
     items.m_CanSpawnDelay = 30.0f;
     items.m_StartSpawnAudio.SetClips({Synth::Tone("Supply Start", 660.0f, 0.25f, 0.4f)});
@@ -208,8 +299,9 @@ engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
     zone.SetSize({3.0f, 2.0f, 3.0f});
     auto& events = trigger.AddComponent<Trigger3D>();
     events.activatorLayers = Layers::MaskOf(Layers::Player);
-    events.onEnter.AddListener(items, [spawner = engine::Handle<ItemSpawner>(&items)] {
-        if (spawner) spawner->SpawnItems(3);
+    const int batch = static_cast<int>(items.m_ItemsToSpawn.size());
+    events.onEnter.AddListener(items, [spawner = engine::Handle<ItemSpawner>(&items), batch] {
+        if (spawner) spawner->SpawnItems(batch);
     });
     return spawner;
 }

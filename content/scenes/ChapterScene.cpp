@@ -178,13 +178,16 @@ void BuildLight(const Theme& theme) {
     light.SetIntensity(theme.sunIntensity);
 }
 
-void BuildProps() {
+void BuildProps(int chapter) {
     AddCrate({-3, 0, 2}, 15);
     AddCrate({4, 0, 5}, -20);
     AddCrate({-7, 0, -3}, 40);
     AddWaterBarrel({2.5f, 0, -1});
     AddWaterBarrel({-4.5f, 0, 7});
     AddItemSpawner(Layout::PlayerSpot + Vector3{2.5f, 1.5f, 1.5f}, Layout::PlayerSpot);
+    // In the city, the fuel barrel stands where the zombies of the right
+    // flank pass on their way to the player.
+    if (chapter == FuelBarrelChapter) AddFuelBarrel(FuelBarrelSpot);
 }
 
 std::vector<engine::OffMeshLink> JumpDownLinks() {
@@ -284,7 +287,7 @@ engine::GameObject& BuildChapter(int chapter) {
     BuildGround(theme);
     BuildScenery(chapter, theme);
     BuildLight(theme);
-    BuildProps();
+    BuildProps(chapter);
 
     engine::GameObject& player =
         engine::Instantiate(*PlayerRigTemplate(), Layout::PlayerSpot + Vector3::Up() * kStandLift);

@@ -10,8 +10,9 @@
 // on the ground and on a 2.5 m ledge ahead, which they leave by jump-down
 // links. The navigation mesh is baked when the scene is built. The scene
 // holds the player rig with its controls, the game controller and its ten
-// level objects, the in-level interface, crates, water barrels, an item
-// spawner with its trigger, and a global manager for runs that start here.
+// level objects, the in-level interface, crates, water barrels (and in the
+// city a fuel barrel), an item spawner with its trigger, and a global
+// manager for runs that start here.
 #pragma once
 
 #include <string>
@@ -33,6 +34,10 @@ namespace ChapterLayout {
 inline constexpr engine::Vector3 PlayerSpot{0.0f, 0.0f, -8.0f};
 inline constexpr float LedgeHeight = 2.5f;
 }  // namespace ChapterLayout
+
+// The chapter whose level has a fuel barrel, and where it stands.
+inline constexpr int FuelBarrelChapter = 1;
+inline constexpr engine::Vector3 FuelBarrelSpot{6.0f, 0.0f, 1.0f};
 
 // Waves and reward of a level of the chapter's own settings (level 1 easy, 10 hard).
 struct LevelTuning {

@@ -1,0 +1,44 @@
+#include "level/ExplosiveBarrel.h"
+
+#include <cmath>
+
+#include "core/entity/IDetonation.h"
+#include "core/entity/LivingEntity.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+
+namespace Kestrel {
+
+void ExplosiveBarrel::Start() { m_Health = m_InitialHealth; }
+
+void ExplosiveBarrel::TakeDamage(const HealthEventData& event) {
+    // Pellets of one shot, or a blade and a bullet in one step, all land
+    // before the barrel is gone at the frame's end: it goes off once.
+    if (m_Detonated) return;
+    m_Health = std::fmax(0.0f, m_Health - std::fabs(event.Delta()));
+    if (m_Health <= 0.0f) Detonate(event.Source().Get());
+}
+
+void ExplosiveBarrel::Detonate(LivingEntity* source) {
+    if (m_Detonated) return;
+    m_Detonated = true;
+    m_Health = 0.0f;
+    // The barrel is gone from this moment, not at the frame's end: the rest
+    // of a shotgun's pellets fly on to what stood behind it.
+    for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>()) collider->SetEnabled(false);
+    SetOff(m_Explosion.Get(), false, source);
+    SetOff(m_LingeringFire.Get(), true, source);
+    engine::Destroy(GetGameObject());
+}
+
+void ExplosiveBarrel::SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source) const {
+    if (object == nullptr) return;
+    // Detached, it outlives the barrel where the barrel stood.
+    object->GetTransform().SetParent(nullptr, true);
+    if (layFlat) object->GetTransform().SetRotation(engine::Quaternion::Identity());
+    object->SetActive(true);
+    for (IDetonation* detonation : object->GetComponents<IDetonation>()) detonation->Detonate(source);
+    if (m_RemoveAfter > 0.0f) engine::Destroy(*object, m_RemoveAfter);
+}
+
+}  // namespace Kestrel
