@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/MeleeWeapon.h"
+#include "equipment/Unarmed.h"
 #include "equipment/ProjectileBasedWeapon.h"
 #include "items/model/SaveableItem.h"
 
@@ -39,6 +41,14 @@ nlohmann::ordered_json EquipmentReport::Describe(const EquipmentManager* manager
     section["ammo_in_inventory"] = ammo ? item->GetStorageAmmo() : 0;
     const auto* weapon = dynamic_cast<const ProjectileBasedWeapon*>(item);
     section["fire_mode"] = weapon != nullptr ? FireModeName(weapon->SelectedFireMode.Get()) : "none";
+    // Blows cast since the blade or the fists were drawn, hit or miss.
+    if (const auto* blade = dynamic_cast<const MeleeWeapon*>(item)) {
+        section["strikes"] = blade->StrikesCast();
+    } else if (const auto* fists = dynamic_cast<const Unarmed*>(item)) {
+        section["strikes"] = fists->PunchesCast();
+    } else {
+        section["strikes"] = 0;
+    }
     section["aiming"] = player != nullptr && player->Aim.Active();
     section["reloading"] = player != nullptr && player->Reload.Active();
     return section;

@@ -1,7 +1,11 @@
 #include "items/heals/HealsManager.h"
 
 #include "core/entity/Player.h"
+#include "engine/app/RunReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "items/heals/HealsReport.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryContainerNames.h"
 #include "items/inventory/ItemContainer.h"
@@ -27,13 +31,23 @@ void HealsManager::Awake() {
         return;
     }
     player->Healing.SetStartTryer(TryerDelegate::Bind(this, &HealsManager::CanStartHealing));
+    player->Healing.AddStartListener(Callback<>::Bind(this, &HealsManager::OnHealingStarted));
     player->Healing.AddStopListener(Callback<>::Bind(this, &HealsManager::ConsumeHealAndReequip));
     m_Subscribed = true;
+}
+
+void HealsManager::OnEnable() {
+    if (!m_Subscribed) return;
+    // The section reads the live counts when the report is written.
+    const engine::Handle<HealsManager> self(this);
+    GetGameObject().GetRuntime().Module<engine::RunReport>().SetSection(
+        HealsReportSection, [self] { return self ? HealsReport(*self.Get()) : nlohmann::ordered_json(); });
 }
 
 void HealsManager::OnDestroy() {
     Kestrel::Player* player = Player();
     if (!m_Subscribed || player == nullptr) return;
+    player->Healing.RemoveStartListener(Callback<>::Bind(this, &HealsManager::OnHealingStarted));
     player->Healing.RemoveStopListener(Callback<>::Bind(this, &HealsManager::ConsumeHealAndReequip));
     player->Healing.SetStartTryer({});
 }
@@ -65,12 +79,20 @@ bool HealsManager::CanStartHealing() {
     return player->EquipItem.Try(item, false);
 }
 
+void HealsManager::OnHealingStarted() {
+    if (Kestrel::Player* player = Player()) m_HealthAtStart = player->Health.Get();
+}
+
 void HealsManager::ConsumeHealAndReequip() {
     Kestrel::Player* player = Player();
     if (player == nullptr) return;
     if (Inventory* inventory = player->Inventory().Get()) {
         if (const std::shared_ptr<SaveableItem>& held = player->EquippedItem.Get()) {
-            inventory->RemoveItems(held->Name(), 1, ItemContainerFlags::Storage);
+            if (inventory->RemoveItems(held->Name(), 1, ItemContainerFlags::Storage) > 0) {
+                ++m_HealsUsed;
+                m_LastHealFrom = m_HealthAtStart;
+                m_LastHealTo = player->Health.Get();
+            }
         }
     }
     player->EquipItem.Try(player->EquippedItem.GetPrevious(), false);

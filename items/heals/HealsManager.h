@@ -36,13 +36,26 @@ public:
 
     Settings& GetSettings() { return m_Settings; }
 
+    // Heal items used up so far, and the player's health when the last of
+    // those heals began and when it ended (for the run report and tests).
+    int HealsUsed() const { return m_HealsUsed; }
+    float LastHealFrom() const { return m_LastHealFrom; }
+    float LastHealTo() const { return m_LastHealTo; }
+
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    void OnHealingStarted();
+
     Settings m_Settings;
     bool m_Subscribed = false;
+    int m_HealsUsed = 0;
+    float m_HealthAtStart = 0.0f;
+    float m_LastHealFrom = 0.0f;
+    float m_LastHealTo = 0.0f;
 };
 
 }  // namespace Kestrel

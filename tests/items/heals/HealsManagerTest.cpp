@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/RunReport.h"
 #include "items/heals/HealsManager.h"
 #include "items/inventory/InventoryContainerNames.h"
 #include "items/inventory/ItemContainer.h"
@@ -127,6 +128,34 @@ TEST_F(HealsManagerTest, EachHealUsesUpOneUnitAndGivesBackWhatWasHeld) {
     }
     EXPECT_EQ(m_Heals->GetHealItem(), nullptr);
     EXPECT_FALSE(player.Healing.TryStart());
+}
+
+TEST_F(HealsManagerTest, TheReportCountsTheHealsUsedUpAndTheHealthAroundTheLastOne) {
+    Kestrel::Player& player = *m_Rig.player;
+    auto section = [this] { return runtime.Module<engine::RunReport>().Collect()["heals"]; };
+    EXPECT_EQ(section()["used"], 0);
+    EXPECT_TRUE(section()["last"].is_null()) << section().dump();
+
+    PutHeal(0);
+    PutHeal(1);
+    ASSERT_TRUE(player.Healing.TryStart());
+    player.Health.Set(85.0f);  // what the healing item gives
+    player.Healing.ForceStop();
+    player.Health.Set(60.0f);
+    ASSERT_TRUE(player.Healing.TryStart());
+    player.Health.Set(95.0f);
+    player.Healing.ForceStop();
+    EXPECT_EQ(section()["used"], 2);
+    EXPECT_EQ(section()["last"]["from"], 60.0f);
+    EXPECT_EQ(section()["last"]["to"], 95.0f);
+
+    // A stop that uses nothing up (the heal item was swapped away) counts nothing.
+    player.Health.Set(40.0f);
+    player.Healing.ForceStart();
+    player.EquippedItem.Set(m_Gun);
+    player.Healing.ForceStop();
+    EXPECT_EQ(section()["used"], 2);
+    EXPECT_EQ(section()["last"]["from"], 60.0f);
 }
 
 TEST_F(HealsManagerTest, AHealItemThatCannotBeHeldStartsNoHealAndUsesNothingUp) {
