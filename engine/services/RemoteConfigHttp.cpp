@@ -1,8 +1,6 @@
 #include "engine/services/RemoteConfigHttp.h"
 
-#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,30 +19,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-RemoteFetchStatus StatusFromName(const std::string& name) {
-    if (name == "success") return RemoteFetchStatus::Success;
-    if (name == "failure") return RemoteFetchStatus::Failure;
-    return RemoteFetchStatus::NoFetchYet;
-}
-
 }  // namespace
-
-const char* RemoteFetchStatusName(RemoteFetchStatus status) {
-    switch (status) {
-        case RemoteFetchStatus::NoFetchYet: return "no_fetch_yet";
-        case RemoteFetchStatus::Success: return "success";
-        case RemoteFetchStatus::Failure: return "failure";
-        case RemoteFetchStatus::Pending: return "pending";
-    }
-    return "unknown";
-}
 
 std::string RemoteConfigHttp::ConfiguredUrl() {
     if (const char* url = std::getenv(UrlEnvironmentVariable); url && *url) return url;
@@ -66,23 +47,6 @@ void RemoteConfigHttp::Stop() {
         if (worker.thread.joinable()) worker.thread.join();
     }
     m_Workers.clear();
-}
-
-Json RemoteConfigHttp::ReadDocument(const std::string& body, std::string& error, std::vector<std::string>& skipped) {
-    const Json document = Json::parse(body, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "the document is not a JSON object of keys and values";
-        return Json::object();
-    }
-    Json values = Json::object();
-    for (const auto& [key, value] : document.items()) {
-        if (key.empty() || key.size() > MaximumKeyLength || !(value.is_string() || value.is_number() || value.is_boolean())) {
-            skipped.push_back(key.substr(0, MaximumKeyLength));
-            continue;
-        }
-        values[key] = value;
-    }
-    return values;
 }
 
 void RemoteConfigHttp::Fetch(double cacheLifetimeSeconds, FetchCallback done) {
@@ -130,16 +94,16 @@ void RemoteConfigHttp::Fetch(double cacheLifetimeSeconds, FetchCallback done) {
 
 void RemoteConfigHttp::Finish(const HttpFetchResult& result, const FetchCallback& done) {
     std::string error = result.error;
-    Json values;
+    RemoteConfigDocument document;
     if (result.ok) {
-        std::vector<std::string> skipped;
-        values = ReadDocument(result.body, error, skipped);
-        for (const std::string& key : skipped) {
+        document = ReadRemoteConfigDocument(result.body);
+        error = document.error;
+        for (const std::string& key : document.skipped) {
             Log::Warning("Remote configuration: the value of '{}' is not a text, number or boolean; left out", key);
         }
     }
     if (error.empty()) {
-        m_Fetched = std::move(values);
+        m_Fetched = std::move(document.values);
         m_Activated = false;
         m_Info = {RemoteFetchStatus::Success, NowMs(), {}};
     } else {
@@ -170,20 +134,13 @@ void RemoteConfigHttp::Activate(ActivateCallback done) {
 std::optional<double> RemoteConfigHttp::GetNumber(const std::string& key) const {
     const auto found = m_Active.find(key);
     if (found == m_Active.end()) return std::nullopt;
-    if (found->is_number()) return found->get<double>();
-    if (!found->is_string()) return std::nullopt;
-    const std::string& text = found->get_ref<const std::string&>();
-    double value = 0.0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return RemoteConfigNumber(*found);
 }
 
 std::string RemoteConfigHttp::GetString(const std::string& key) const {
     const auto found = m_Active.find(key);
     if (found == m_Active.end()) return {};
-    if (found->is_string()) return found->get<std::string>();
-    return found->dump();
+    return RemoteConfigText(*found);
 }
 
 void RemoteConfigHttp::Load() {
@@ -191,42 +148,25 @@ void RemoteConfigHttp::Load() {
     std::ifstream in(m_File, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const Json stored = Json::parse(text.str(), nullptr, false);
-    if (stored.is_discarded() || !stored.is_object()) {
-        Log::Warning("Remote configuration: {} cannot be read; starting with no values", m_File);
+    StoredRemoteConfigRead read = ReadStoredRemoteConfig(text.str());
+    if (!read) {
+        Log::Warning("Remote configuration: {} cannot be read ({}); starting with no values", m_File, read.error);
         return;
     }
-    // Each part is checked before use: the file is ours, but a disk can hand back anything.
-    const auto object = [&](const char* name) {
-        const auto found = stored.find(name);
-        return found != stored.end() && found->is_object() ? *found : Json::object();
-    };
-    m_Fetched = object("fetched");
-    m_Active = object("active");
-    m_Activated = stored.value("activated", true);
-    if (const auto time = stored.find("fetch_time_ms"); time != stored.end() && time->is_number_integer()) {
-        m_Info.fetchTimeMs = time->get<std::int64_t>();
-    }
-    if (const auto status = stored.find("status"); status != stored.end() && status->is_string()) {
-        m_Info.lastFetchStatus = StatusFromName(status->get<std::string>());
-    }
+    for (const std::string& note : read.mended) Log::Warning("Remote configuration: in {}, {}", m_File, note);
+    m_Info = std::move(read.stored.info);
+    m_Fetched = std::move(read.stored.fetched);
+    m_Active = std::move(read.stored.active);
+    m_Activated = read.stored.activated;
 }
 
 void RemoteConfigHttp::Store() const {
     if (m_File.empty()) return;
-    const Json stored = {
-        {"status", RemoteFetchStatusName(m_Info.lastFetchStatus)},
-        {"fetch_time_ms", m_Info.fetchTimeMs},
-        {"failure", m_Info.failure},
-        {"fetched", m_Fetched},
-        {"active", m_Active},
-        {"activated", m_Activated},
-    };
     // Written beside and renamed over, so a crash leaves the old file or the new one.
     const std::string temporary = m_File + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << stored.dump();
+        out << WriteStoredRemoteConfig({m_Info, m_Fetched, m_Active, m_Activated});
         if (!out) {
             Log::Error("Remote configuration: {} could not be written", temporary);
             return;

@@ -2,7 +2,7 @@
 // libcurl, on a worker thread, its answer delivered on the main thread.
 //
 // The document is a JSON object of keys to values (texts, numbers, booleans;
-// anything else is left out). The last fetch is kept in the data folder
+// anything else is left out), read by RemoteConfigDocument.h. The last fetch is kept in the data folder
 // (remote_config.json) with its time and status, beside the values last
 // activated, so the cache lifetime and the reads hold across launches.
 //
@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/HttpFetch.h"
+#include "engine/services/RemoteConfigDocument.h"
 #include "engine/services/RemoteConfigService.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class RemoteConfigHttp final : public IRemoteConfigService, public std::enable_s
 public:
     static constexpr const char* FileName = "remote_config.json";
     static constexpr const char* UrlEnvironmentVariable = "KESTREL_REMOTE_CONFIG_URL";
-    static constexpr std::size_t MaximumKeyLength = 256;
+    static constexpr std::size_t MaximumKeyLength = RemoteConfigMaximumKeyLength;
 
     // The URL of the environment, else of the build (may be empty).
     static std::string ConfiguredUrl();
@@ -52,10 +53,6 @@ public:
     int TransferCount() const { return m_Transfers; }
     // Stops transfers in flight and waits for their threads.
     void Stop();
-
-    // The checks a fetched document goes through: the values kept, or an
-    // error text when the document is not an object of keys to values.
-    static nlohmann::json ReadDocument(const std::string& body, std::string& error, std::vector<std::string>& skipped);
 
 private:
     void Finish(const HttpFetchResult& result, const FetchCallback& done);

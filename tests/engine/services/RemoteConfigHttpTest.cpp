@@ -197,5 +197,23 @@ TEST_F(RemoteConfigHttpTest, AStoredFileThatCannotBeReadStartsEmpty) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+// The service is made as the menu first asks for it: a damaged part of the
+// kept file (here a flag that is not a boolean) used to throw out of there.
+TEST_F(RemoteConfigHttpTest, AStoredFileWithDamagedPartsKeepsTheRestWithAWarningForEach) {
+    std::ofstream(folder / RemoteConfigHttp::FileName)
+        << R"({"status":"success","fetch_time_ms":-9223372036854775808,"activated":"yes",)"
+        << R"("fetched":{"count":7},"active":{"count":7,"list":[1]}})";
+    LogCapture log;
+    ASSERT_NO_THROW(Make(server.Url("/config.json")));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "the time, the flag and the list";
+    EXPECT_EQ(config->Info().lastFetchStatus, RemoteFetchStatus::Success);
+    EXPECT_EQ(config->Info().fetchTimeMs, 0);
+    EXPECT_EQ(config->GetNumber("count"), 7.0);
+    EXPECT_EQ(config->GetString("list"), "") << "left out, as a download would leave it out";
+    // A fetch time of none is never young enough for the cache.
+    FetchAndWait(3600.0);
+    EXPECT_EQ(server.Requests(), 1);
+}
+
 }  // namespace
 }  // namespace engine
