@@ -1,7 +1,7 @@
 // A headless sandbox run played through the on-screen controls as a person
 // would: the machete and the grenades taken from the table onto the belt,
 // the fall through the trapdoor, a medkit used on the ground, a grenade
-// thrown away from the wall, and the machete brought back with the item
+// thrown into the yard, and the machete brought back with the item
 // wheel and swung.
 #include <string>
 
@@ -16,12 +16,11 @@ constexpr const char* TakeTheBeltsItems =
     "1.5 click Interact\n"
     "3.0 axis LookX 0.3 for 0.3\n"
     "3.5 click Interact\n";
-// Down the trapdoor, turned from the ledge's wall, and a heal once landed.
+// Down the trapdoor, facing the yard, and a heal once landed.
 constexpr const char* FallAndHeal =
     "5.0 click Trapdoor\n"
-    "7.0 axis LookX 1.0 for 0.33\n"
     "7.5 click Heal\n";
-// The grenades came back after the heal: one is thrown. Then the wheel,
+// The grenades came back after the heal: one is thrown far. Then the wheel,
 // held open, points straight up at its first slot, the machete, which is
 // equipped when it closes and swung.
 constexpr const char* ThrowAndSwing =
