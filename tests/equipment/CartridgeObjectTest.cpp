@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
-#include "menu/CartridgeObject.h"
+#include "equipment/CartridgeObject.h"
 
 namespace Kestrel {
 namespace {

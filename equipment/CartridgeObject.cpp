@@ -1,4 +1,4 @@
-#include "menu/CartridgeObject.h"
+#include "equipment/CartridgeObject.h"
 
 namespace Kestrel {
 
