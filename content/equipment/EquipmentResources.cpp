@@ -30,7 +30,7 @@ void ProvideEquipment(engine::Resources& resources) {
         FPItem item;
         item.m_Name = GunSpecs()[static_cast<std::size_t>(i)].Name;
         item.m_FPItemData = GunModelTemplate(i, controller);
-        item.m_EquipmentSkins = BuildGunSkins(i, BuildGunMesh(i));
+        item.m_EquipmentSkins = BuildGunSkins(i, BuildHeldGunMesh(i));
         items.push_back(std::move(item));
     }
     items.push_back(MedkitFPItem(controller));

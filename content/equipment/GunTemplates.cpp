@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/equipment/ArmsAnimation.h"
+#include "content/equipment/GunCorrectors.h"
 #include "content/equipment/GunEffects.h"
 #include "content/equipment/GunSounds.h"
 #include "content/equipment/ModelParts.h"
@@ -257,6 +258,7 @@ engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControl
             ConfigureModelRecoil(*root.GetComponent<WeaponRecoil>(), spec);
             ConfigureMotion(root.AddComponent<EquipmentPhysics>(), spec, gunIndex);
             root.AddComponent<EquipmentAnimation>(overrides);
+            AddGunCorrectors(root, gunIndex);
         });
 }
 
