@@ -38,6 +38,8 @@ using MaterialRef = std::shared_ptr<engine::Material>;
 namespace Synth = engine::AudioClipSynth;
 
 constexpr float kCrateSize = 0.9f;
+constexpr Vector3 kSupplyBoxSize{1.0f, 0.0f, 0.65f};
+constexpr float kSupplyBoxHeight = 0.75f;
 
 MaterialRef Paint(const std::string& name, engine::Color color) {
     auto material = std::make_shared<engine::Material>(name);
@@ -273,11 +275,36 @@ engine::GameObject& AddFuelBarrel(Vector3 position) {
 }
 
 engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
+    static const MaterialRef wood = Paint("Supply Box Wood", {0.42f, 0.3f, 0.16f, 1.0f});
+    static const MaterialRef trim = Paint("Supply Box Trim", {0.2f, 0.45f, 0.25f, 1.0f});
+    // The box the batch lands in: a chest with a low rim round its top, so
+    // what falls on it stays there, in reach of a player who does not walk.
+    engine::GameObject& box = engine::GameObject::Create(SupplyBoxName);
+    box.GetTransform().SetPosition(position);
+    auto block = [&box](const char* name, Vector3 center, Vector3 size, const MaterialRef& paint) {
+        engine::GameObject& part = engine::GameObject::Create(name, &box.GetTransform());
+        part.GetTransform().SetLocalPosition(center);
+        part.AddComponent<engine::BoxCollider>().SetSize(size);
+        engine::GameObject& look = engine::GameObject::Create("Model", &part.GetTransform());
+        look.GetTransform().SetLocalScale(size);
+        AddMesh(look, engine::PrimitiveType::Cube, paint);
+    };
+    block("Chest", {0.0f, kSupplyBoxHeight * 0.5f, 0.0f}, {kSupplyBoxSize.x, kSupplyBoxHeight, kSupplyBoxSize.z}, wood);
+    constexpr float rim = 0.12f, thick = 0.04f;
+    const float rimY = kSupplyBoxHeight + rim * 0.5f;
+    block("Rim", {0.0f, rimY, (kSupplyBoxSize.z - thick) * 0.5f}, {kSupplyBoxSize.x, rim, thick}, trim);
+    block("Rim", {0.0f, rimY, -(kSupplyBoxSize.z - thick) * 0.5f}, {kSupplyBoxSize.x, rim, thick}, trim);
+    block("Rim", {(kSupplyBoxSize.x - thick) * 0.5f, rimY, 0.0f}, {thick, rim, kSupplyBoxSize.z}, trim);
+    block("Rim", {-(kSupplyBoxSize.x - thick) * 0.5f, rimY, 0.0f}, {thick, rim, kSupplyBoxSize.z}, trim);
+    box.AddComponent<engine::NavMeshSource>(engine::NavMeshSourceKind::Obstacle)
+        .SetBox({kSupplyBoxSize.x, kSupplyBoxHeight, kSupplyBoxSize.z}, {0.0f, kSupplyBoxHeight * 0.5f, 0.0f});
+
     engine::GameObject& spawner = engine::GameObject::Create(ItemSpawnerName);
-    spawner.GetTransform().SetPosition(position);
+    spawner.GetTransform().SetPosition(position + Vector3::Up() * (kSupplyBoxHeight + 0.35f));
     auto& volume = spawner.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
-    volume.SetSize({2.0f, 0.5f, 1.0f});
+    // Inside the rim, less the half size of the largest pickup.
+    volume.SetSize({kSupplyBoxSize.x - 0.35f, 0.2f, kSupplyBoxSize.z - 0.3f});
     spawner.SetLayer(Layers::Trigger);
     auto& audio = spawner.AddComponent<engine::AudioSource>();
     audio.SetPlayOnAwake(false);

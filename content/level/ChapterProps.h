@@ -23,6 +23,7 @@ inline constexpr const char* CrateName = "Crate";
 inline constexpr const char* BarrelName = "WaterBarrel";
 inline constexpr const char* FuelBarrelName = "FuelBarrel";
 inline constexpr const char* ItemSpawnerName = "ItemSpawner";
+inline constexpr const char* SupplyBoxName = "SupplyBox";
 inline constexpr const char* SpawnerTriggerName = "SupplyTrigger";
 inline constexpr const char* TrainName = "Train";
 inline constexpr const char* TrainDoorName = "TrainDoor";
@@ -40,8 +41,9 @@ engine::GameObject& AddWaterBarrel(engine::Vector3 position);
 // A red fuel barrel: a few hits set it off into a blast and a fire that
 // burns where it stood.
 engine::GameObject& AddFuelBarrel(engine::Vector3 position);
-// A spawner above `position` and a trigger volume around the player's spot
-// that asks it for a whole batch when the player is in it.
+// A supply box standing at `position` with the spawner's volume over it,
+// and a trigger volume around the player's spot that asks it for a whole
+// batch when the player is in it.
 engine::GameObject& AddItemSpawner(engine::Vector3 position, engine::Vector3 playerSpot);
 // A carriage along Z at `position` with its doors on the -X side.
 engine::GameObject& AddTrain(engine::Vector3 position, const std::shared_ptr<engine::Material>& paint);

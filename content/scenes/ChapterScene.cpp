@@ -85,6 +85,9 @@ const std::array<Theme, ChapterCount> kThemes = {{
 const std::array<Vector3, 4> kGroundSpawns = {{{-16, 0, 12}, {16, 0, 12}, {-18, 0, -2}, {18, 0, -2}}};
 const std::array<Vector3, 2> kLedgeSpawns = {{{-4, Layout::LedgeHeight, 13.6f}, {4, Layout::LedgeHeight, 13.6f}}};
 constexpr float kLedgeFront = 11.0f;  // the ledge spans z 11 .. 15, x -6 .. 6
+// From the player's spot, ahead to the right and to the left.
+constexpr Vector3 kSupplyBox{1.05f, 0.0f, 0.75f};
+constexpr Vector3 kNearCrate{-0.9f, 0.0f, 0.6f};
 
 MaterialRef Paint(const std::string& name, Color color) {
     auto material = std::make_shared<engine::Material>(name);
@@ -184,7 +187,10 @@ void BuildProps(int chapter) {
     AddCrate({-7, 0, -3}, 40);
     AddWaterBarrel({2.5f, 0, -1});
     AddWaterBarrel({-4.5f, 0, 7});
-    AddItemSpawner(Layout::PlayerSpot + Vector3{2.5f, 1.5f, 1.5f}, Layout::PlayerSpot);
+    // The player does not walk: what the supply box and the crate beside the
+    // player drop lies within an arm's reach of the start.
+    AddCrate(Layout::PlayerSpot + kNearCrate, 0);
+    AddItemSpawner(Layout::PlayerSpot + kSupplyBox, Layout::PlayerSpot);
     // In the city, the fuel barrel stands where the zombies of the right
     // flank pass on their way to the player.
     if (chapter == FuelBarrelChapter) AddFuelBarrel(FuelBarrelSpot);

@@ -17,11 +17,13 @@
 #include "content/scenes/SceneRegistry.h"
 #include "content/zombies/ZombieTemplate.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/ParticleSystem.h"
 #include "items/interaction/ItemPickup.h"
+#include "items/interaction/PlayerInteraction.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryContainerNames.h"
 #include "items/inventory/ItemContainer.h"
@@ -145,6 +147,47 @@ TEST_F(ChapterLootTest, TheSupplyBoxHandsOutRoundsAMedkitAndAGrenadeForTheBelt) 
     ASSERT_NE(grenade, nullptr);
     Take(*grenade);
     EXPECT_EQ(Count(InventoryContainerNames::Belt, ItemNames::Grenade), 1);
+}
+
+// The player does not walk: a chapter's supply box and the crate beside the
+// start must drop their finds where the player can reach them.
+TEST(ChapterReach, TheSupplyBoxAndTheNearCrateDropTheirFindsWithinReach) {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    RegisterScenes(runtime.Scenes());
+    runtime.Scenes().LoadSceneImmediately(EmptySceneIndex);
+    engine::GameObject* playerRoot = nullptr;
+    {
+        engine::Runtime::Batch batch(runtime);
+        playerRoot = &BuildChapter(0);
+    }
+    const std::set<const ItemPickup*> none = Pickups(runtime);
+    // The first batch, landed and settled.
+    runtime.AdvanceSeconds(2.5f, 1.0f / 60.0f);
+    auto* interaction = playerRoot->GetComponent<PlayerInteraction>();
+    ASSERT_NE(interaction, nullptr);
+    const engine::Camera* eye = interaction->GetSettings().WorldCamera.Get();
+    ASSERT_NE(eye, nullptr);
+    const float reach = interaction->GetSettings().InteractionDistance;
+    auto distance = [eye](const ItemPickup* pickup) {
+        return (pickup->GetTransform().Position() - eye->GetTransform().Position()).Magnitude();
+    };
+    const std::vector<ItemPickup*> supplies = NewPickups(runtime, none);
+    EXPECT_EQ(supplies.size(), SupplyBatch().size());
+    for (const ItemPickup* pickup : supplies) EXPECT_LE(distance(pickup), reach) << pickup->Item()->Name();
+
+    DestructibleObject* near = nullptr;
+    for (DestructibleObject* crate : runtime.FindObjectsOfType<DestructibleObject>()) {
+        if ((crate->GetTransform().Position() - playerRoot->GetTransform().Position()).Magnitude() < 1.5f) near = crate;
+    }
+    ASSERT_NE(near, nullptr) << "a crate beside the start";
+    const std::set<const ItemPickup*> before = Pickups(runtime);
+    near->TakeDamage(HealthEventData(-500.0f, DamageType::Bullet, near->GetTransform().Position(), {-1, 0, 0}, 5.0f,
+                                     {1, 0, 0}));
+    runtime.AdvanceSeconds(2.0f, 1.0f / 60.0f);
+    const std::vector<ItemPickup*> drops = NewPickups(runtime, before);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_LE(distance(drops.front()), reach) << drops.front()->Item()->Name();
 }
 
 // The city, with two zombies by the fuel barrel: one close, one at the edge of its blast.
