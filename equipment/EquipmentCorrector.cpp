@@ -82,7 +82,12 @@ void EquipmentCorrector::CreateCartridges() {
         engine::Transform& at = copy.GetTransform();
         at.SetLocalPosition(at.LocalPosition() + settings.BulletOffsets[i]);
         at.SetLocalEulerAngles(at.LocalEulerAngles() + settings.BulletsRotation);
-        m_Cartridges.emplace_back(copy.GetComponent<CartridgeObject>());
+        auto* cartridge = copy.GetComponent<CartridgeObject>();
+        if (cartridge == nullptr) {
+            engine::Log::Warning("Equipment corrector on '{}': the cartridge template '{}' has no cartridge visual",
+                                 GetGameObject().Name(), settings.CartridgePrefab->Name());
+        }
+        m_Cartridges.emplace_back(cartridge);
     }
 
     // A model spawned for a gun that was fired before (switched away from and

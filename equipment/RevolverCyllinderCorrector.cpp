@@ -32,6 +32,13 @@ void RevolverCyllinderCorrector::Start() {
     m_RotationWait = engine::WaitForSeconds{m_CyllinderCorrector.RotationDelay};
     const EquipmentItem* item = Item();
     m_LastMagazineCount = item != nullptr ? item->CurrentAmmoInfo.Get().CurrentInMagazine : 0;
+    // A revolver held again (or picked up part-fired) goes on from the chamber
+    // it had got to, not from its first, which has already been fired.
+    const int fired = item != nullptr ? item->GetMagazineSize() - m_LastMagazineCount : 0;
+    if (fired > 0) {
+        m_CylinderOffset = m_CyllinderCorrector.RotationPerShot * static_cast<float>(fired);
+        m_CylinderTarget = m_CylinderOffset;
+    }
 }
 
 void RevolverCyllinderCorrector::OnAmmoChanged(const EquipmentItem::AmmoInfo& info) {

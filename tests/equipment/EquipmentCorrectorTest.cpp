@@ -426,6 +426,20 @@ TEST_F(RevolverCorrectorTest, EachShotTurnsTheCylinderByOneChamberEasingInAfterT
     EXPECT_NEAR(cylinder->LocalEulerAngles().z, 0.0f, 1e-2f);
 }
 
+TEST_F(RevolverCorrectorTest, ARevolverHeldAgainGoesOnFromTheChamberItHadGotTo) {
+    HoldRevolver(100.0f, 0.1f);
+    Fire(2);
+    Hold(1);
+    Hold(3);
+    auto& revolver = static_cast<RevolverCyllinderCorrector&>(Corrector());
+    EXPECT_EQ(revolver.CylinderOffset().z, 120.0f);
+    EXPECT_EQ(revolver.CylinderTarget().z, 120.0f);
+    EXPECT_EQ(Cartridges(), "ssFFFF") << "the two fired chambers are past the hammer";
+    Fire(1);
+    Advance(0.5f);
+    EXPECT_NEAR(revolver.CylinderOffset().z, 180.0f, 1e-3f);
+}
+
 TEST_F(RevolverCorrectorTest, ASnappingCylinderStaysANumberWhileTheClockStandsStill) {
     RevolverCyllinderCorrector& revolver = HoldRevolver(std::numeric_limits<float>::infinity(), 0.0f);
     ASSERT_TRUE(player->UseOnce.Try());
