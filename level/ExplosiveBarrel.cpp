@@ -38,7 +38,6 @@ void ExplosiveBarrel::SetOff(engine::GameObject* object, bool layFlat, LivingEnt
     if (layFlat) object->GetTransform().SetRotation(engine::Quaternion::Identity());
     object->SetActive(true);
     for (IDetonation* detonation : object->GetComponents<IDetonation>()) detonation->Detonate(source);
-    if (m_RemoveAfter > 0.0f) engine::Destroy(*object, m_RemoveAfter);
 }
 
 }  // namespace Kestrel

@@ -1,8 +1,7 @@
 // A barrel of fuel standing in a level: hits (bullets, blades, fists) lower
 // its own health, and at 0 it goes off, once: what it carries (a blast, a
 // burning patch), kept switched off until then, is set off where it stood,
-// and the barrel is gone. What it sets off is removed again once it has
-// burnt out.
+// and the barrel is gone.
 #pragma once
 
 #include <vector>
@@ -17,12 +16,9 @@ class ExplosiveBarrel final : public engine::Behaviour, public IDamageable {
 public:
     float m_InitialHealth = 40.0f;
     // Children set off at 0 health, each through its detonations (an
-    // Explosion, a LingeringFire); the ones laid flat are fires on the ground.
+    // Explosion, a LingeringFire); the fire is laid flat.
     engine::Handle<engine::GameObject> m_Explosion;
     engine::Handle<engine::GameObject> m_LingeringFire;
-    // Seconds after going off at which what it set off is removed; 0 or
-    // less keeps it.
-    float m_RemoveAfter = 8.0f;
 
     float Health() const { return m_Health; }
     bool HasDetonated() const { return m_Detonated; }

@@ -11,11 +11,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "level/explosions/DetonationCleanup.h"
 
 namespace Kestrel::Content {
 namespace {
 
 constexpr int kDiscTextureSize = 16;
+// Past the boom's 1.2 s and the last of the fireball's smoke.
+constexpr float kBlastRemains = 3.0f;
+// What a fire leaves once out: a second for its last sparks and crackle.
+constexpr float kFireRemains = 1.0f;
 // The fire's volume: a patch about as wide as a person is tall, knee high.
 const engine::Vector3 kFireVolume{2.0f, 1.0f, 2.0f};
 
@@ -85,6 +90,7 @@ engine::TemplateRef ExplosionEffect(std::string name, Explosion::Settings settin
         AddGlow(root, {1.0f, 0.6f, 0.2f, 1.0f}, 6.0f, settings.Radius, flash);
 
         root.AddComponent<Explosion>(settings);
+        root.AddComponent<DetonationCleanup>(kBlastRemains);
     });
 }
 
@@ -129,6 +135,7 @@ engine::TemplateRef LingeringFireEffect(std::string name, LingeringFire::Setting
 
         auto& fire = root.AddComponent<LingeringFire>(settings);
         fire.SetLightEffect(root.GetComponent<LightEffect>());
+        root.AddComponent<DetonationCleanup>(settings.LingeringTime + settings.StopDuration + kFireRemains);
     });
 }
 

@@ -1,6 +1,7 @@
 // The blast and the burning patch as a scene or a projectile carries them:
 // an Explosion with its fireball, flash and boom, and a LingeringFire with
-// its flames, glow, crackle and trigger volume.
+// its flames, glow, crackle and trigger volume. Each, once set off, removes
+// itself when it is spent.
 #pragma once
 
 #include <string>

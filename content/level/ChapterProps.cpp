@@ -240,13 +240,12 @@ engine::GameObject& AddFuelBarrel(Vector3 position) {
         settings.Scale = 1.5f;
         return settings;
     }());
-    static const LingeringFire::Settings burning = [] {
+    static const engine::TemplateRef fire = LingeringFireEffect("Fuel Barrel Fire", [] {
         LingeringFire::Settings settings;
         settings.DamagePerSecond = 25.0f;
         settings.LingeringTime = 6.0f;
         return settings;
-    }();
-    static const engine::TemplateRef fire = LingeringFireEffect("Fuel Barrel Fire", burning);
+    }());
     constexpr Vector3 size{0.7f, 1.2f, 0.7f};
     engine::GameObject& barrel = engine::GameObject::Create(FuelBarrelName);
     barrel.GetTransform().SetPosition(position + Vector3::Up() * (size.y * 0.5f));
@@ -269,8 +268,6 @@ engine::GameObject& AddFuelBarrel(Vector3 position) {
     // On the barrel's bottom, so the fire's ground ray starts just above the floor.
     fuel.m_LingeringFire = engine::Handle<engine::GameObject>(
         &CarryInactive(barrel, "Fire", fire, Vector3::Down() * (size.y * 0.5f - 0.05f)));
-    // Once the fire is out and the last smoke of the fireball has gone.
-    fuel.m_RemoveAfter = burning.LingeringTime + burning.StopDuration + 2.0f;
     return barrel;
 }
 

@@ -71,5 +71,36 @@ TEST(ExplosivesTest, AThrownGrenadeBlowsUpAndLeavesAFireWhereItLanded) {
     EXPECT_TRUE(runtime.FindObjectsOfType<Explosive>().empty());
 }
 
+TEST(ExplosivesTest, WhatAGrenadeLeavesIsRemovedOnceTheBoomAndTheFlamesAreOver) {
+    engine::Runtime runtime;
+    engine::GameObject& floor = engine::GameObject::Create("Floor");
+    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
+    engine::GameObject& grenade = engine::Instantiate(*ThrownGrenade(), {0.0f, 1.0f, 0.0f});
+    runtime.Frame(0.02f);
+    grenade.GetComponent<Explosive>()->Launch(nullptr);
+    // Past the fuse: the blast and the fire are out on their own.
+    for (int i = 0; i < 110; ++i) runtime.Frame(0.02f);
+    ASSERT_EQ(runtime.FindObjectsOfType<Explosion>().size(), 1u);
+    const LingeringFire* fire = runtime.FindObjectOfType<LingeringFire>();
+    ASSERT_NE(fire, nullptr);
+    const float burns = fire->GetSettings().LingeringTime + fire->GetSettings().StopDuration;
+    const engine::Handle<engine::GameObject> blastObject(&runtime.FindObjectOfType<Explosion>()->GetGameObject());
+    const engine::Handle<engine::GameObject> fireObject(&fire->GetGameObject());
+
+    // The boom is over well before the fire.
+    for (int i = 0; i < 160; ++i) runtime.Frame(0.02f);
+    EXPECT_FALSE(blastObject);
+    ASSERT_TRUE(fireObject);
+    EXPECT_TRUE(fireObject->GetComponent<LingeringFire>()->IsBurning()) << "still burning once the blast is gone";
+    // To about when it is out (the 3.2 s above counted from just after it went off).
+    const int untilOut = static_cast<int>((burns - 3.2f) / 0.02f);
+    for (int i = 0; i < untilOut; ++i) runtime.Frame(0.02f);
+    EXPECT_TRUE(fireObject) << "kept a moment after it is out";
+    for (int i = 0; i < 60; ++i) runtime.Frame(0.02f);
+    EXPECT_FALSE(fireObject);
+    EXPECT_TRUE(runtime.FindObjectsOfType<LingeringFire>().empty());
+}
+
 }  // namespace
 }  // namespace Kestrel::Content

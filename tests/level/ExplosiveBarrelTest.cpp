@@ -1,12 +1,14 @@
 // The fuel barrel: hits wear it down whatever their sign, and the one that
 // empties it sets off what it carries once, where it stood, hurting the
-// zombies around it through their own health.
+// zombies around it through their own health; what it set off goes once
+// spent.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/ExplosiveBarrel.h"
 #include "level/TargetScript.h"
+#include "level/explosions/DetonationCleanup.h"
 #include "level/explosions/Explosion.h"
 #include "level/explosions/LingeringFire.h"
 #include "tests/level/LevelTestKit.h"
@@ -34,18 +36,20 @@ protected:
         object.AddComponent<engine::BoxCollider>().SetSize({0.7f, 1.2f, 0.7f});
         barrel = &object.AddComponent<ExplosiveBarrel>();
         barrel->m_InitialHealth = 50.0f;
-        barrel->m_RemoveAfter = 3.0f;
 
         engine::GameObject& blastObject = engine::GameObject::Create("Blast", &object.GetTransform());
         Explosion::Settings settings;
         settings.Damage = 30.0f;
         settings.Radius = 6.0f;
         blast = &blastObject.AddComponent<Explosion>(settings);
+        // Both go once spent, as the scenes' blasts and fires do.
+        blastObject.AddComponent<DetonationCleanup>(3.0f);
         blastObject.SetActive(false);
         engine::GameObject& fireObject = engine::GameObject::Create("Fire", &object.GetTransform());
         fireObject.GetTransform().SetLocalPosition({0, -0.55f, 0});
         fireObject.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
         fire = &fireObject.AddComponent<LingeringFire>();
+        fireObject.AddComponent<DetonationCleanup>(3.0f);
         fireObject.SetActive(false);
         barrel->m_Explosion = engine::Handle<engine::GameObject>(&blastObject);
         barrel->m_LingeringFire = engine::Handle<engine::GameObject>(&fireObject);
@@ -108,7 +112,7 @@ TEST_F(ExplosiveBarrelTest, ItsBlastHurtsTheZombiesInReachByDistanceAndIsGoneLat
     EXPECT_EQ(world.runtime.FindObjectOfType<ExplosiveBarrel>(), nullptr) << "the barrel is gone";
     EXPECT_TRUE(blastObject);
     world.Advance(3.1f);
-    EXPECT_FALSE(blastObject) << "removed after its time";
+    EXPECT_FALSE(blastObject) << "removed once spent";
     EXPECT_FALSE(fireObject);
 }
 
