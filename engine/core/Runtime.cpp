@@ -303,6 +303,10 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
     }
 }
 
+void Runtime::NotifyHierarchyChanged(GameObject& object) {
+    for (size_t i = 0; i < m_ModuleOrder.size(); ++i) m_ModuleOrder[i]->OnHierarchyChanged(object);
+}
+
 void Runtime::SetPersistent(GameObject& object) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
     std::vector<GameObject*> subtree;
@@ -352,6 +356,7 @@ void Runtime::DestroyObject(GameObject& object, float delay) {
         for (const auto& c : o->m_Components) c->m_DestroyPending = true;
     }
     m_DestructionPending = true;
+    NotifyHierarchyChanged(object);
 }
 
 void Runtime::DestroyComponent(Component& component, float delay) {
@@ -368,6 +373,7 @@ void Runtime::DestroyComponent(Component& component, float delay) {
     }
     component.m_DestroyPending = true;
     m_DestructionPending = true;
+    NotifyHierarchyChanged(component.GetGameObject());
 }
 
 void Runtime::DestroySceneObjects() {
@@ -394,6 +400,7 @@ void Runtime::TearDownObject(GameObject& root) {
             }
         }
     }
+    NotifyHierarchyChanged(root);
     root.GetTransform().DetachFromParent();
     for (GameObject* o : subtree) {
         for (const auto& c : o->m_Components) c->MarkDead();

@@ -136,6 +136,8 @@ public:
     void RegisterComponent(Component& component);
     void OnActiveChanged(GameObject& object);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
+    // Tells every module (RuntimeModule::OnHierarchyChanged).
+    void NotifyHierarchyChanged(GameObject& object);
 
 private:
     struct DelayedDestroy;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class RuntimeModule {
 public:
     virtual ~RuntimeModule() = default;
@@ -26,6 +28,12 @@ public:
     // in the background would lose.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // An object moved in the hierarchy (a new parent, told at the old place
+    // and at the new one; a new place among its siblings), or it or one of
+    // its components was asked to be destroyed (told at once, since lookups
+    // skip it from then on) and again when it is taken out of the hierarchy.
+    // Activation and enabling reach components through OnEnable/OnDisable.
+    virtual void OnHierarchyChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Transform::PoseChanged() {
     const std::uint64_t serial = ++g_PoseSerial;
     m_PoseSerial = serial;
     MarkSubtreeStale(serial);
+    if (m_PoseListener) m_PoseListener->OnLocalPoseChanged();
 }
 
 void Transform::MarkSubtreeStale(std::uint64_t serial) {
@@ -181,6 +182,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     Vector3 position = Position();
     Quaternion rotation = Rotation();
     Vector3 scale = LossyScale();
+    Runtime& runtime = GetGameObject().GetRuntime();
+    // Told at the old place and again at the new one.
+    runtime.NotifyHierarchyChanged(GetGameObject());
     DetachFromParent();
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
@@ -191,7 +195,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         m_LocalScale = m_Parent ? DivideScale(scale, m_Parent->LossyScale()) : scale;
         PoseChanged();
     }
-    GetGameObject().GetRuntime().OnActiveChanged(GetGameObject());
+    runtime.OnActiveChanged(GetGameObject());
+    runtime.NotifyHierarchyChanged(GetGameObject());
 }
 
 Transform* Transform::Child(int index) const {
@@ -211,6 +216,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    GetGameObject().GetRuntime().NotifyHierarchyChanged(GetGameObject());
 }
 
 Transform* Transform::Find(std::string_view name) const {

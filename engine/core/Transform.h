@@ -18,6 +18,18 @@
 
 namespace engine {
 
+// Told when a transform's local pose is set (an interface element is turned
+// and scaled by its Transform). One listener per transform, and only a
+// component of the same object may be it, so it never outlives the transform
+// unnoticed: it takes itself off when it is destroyed.
+class IPoseListener {
+public:
+    virtual void OnLocalPoseChanged() = 0;
+
+protected:
+    ~IPoseListener() = default;
+};
+
 class Transform final : public Component {
 public:
     Transform();
@@ -100,6 +112,10 @@ public:
     // the pose is what makes the comparison exact.
     std::uint64_t PoseSerial() const { return m_PoseSerial; }
 
+    // Replaces the listener; nullptr removes it.
+    void SetPoseListener(IPoseListener* listener) { m_PoseListener = listener; }
+    IPoseListener* PoseListener() const { return m_PoseListener; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -126,6 +142,7 @@ private:
     // True when neither this node nor any below it holds a cached value.
     mutable bool m_Stale = true;
     std::uint64_t m_PoseSerial = 0;
+    IPoseListener* m_PoseListener = nullptr;
 };
 
 }  // namespace engine

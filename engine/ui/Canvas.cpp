@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDirty.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -53,14 +54,27 @@ UiFrame Canvas::RootFrame() const {
     return m_Mode == CanvasRenderMode::ScreenOverlay ? UiFrame::Scaled(ScaleFactor()) : UiFrame{};
 }
 
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    if (mode == m_Mode) return;
+    m_Mode = mode;
+    m_DrawStale = true;
+    MarkUiDirty(*this, UiDirty::Layout);
+}
+
 RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 void Canvas::Awake() { RequireRectTransform(*this); }
 
-void Canvas::OnEnable() { GetGameObject().GetRuntime().Module<UiSystem>().RegisterCanvas(*this); }
+// A canvas inside another takes its tree out of the outer one's list while
+// it is enabled, and gives it back when it is not.
+void Canvas::OnEnable() {
+    GetGameObject().GetRuntime().Module<UiSystem>().RegisterCanvas(*this);
+    if (Transform* parent = GetTransform().Parent()) MarkUiDirty(parent->GetGameObject(), UiDirty::Structure);
+}
 
 void Canvas::OnDisable() {
     if (auto* ui = GetGameObject().GetRuntime().FindModule<UiSystem>()) ui->UnregisterCanvas(*this);
+    if (Transform* parent = GetTransform().Parent()) MarkUiDirty(parent->GetGameObject(), UiDirty::Structure);
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
     explicit Canvas(CanvasRenderMode mode, int sortOrder = 0) : m_Mode(mode), m_SortOrder(sortOrder) {}
 
     CanvasRenderMode RenderMode() const { return m_Mode; }
-    void SetRenderMode(CanvasRenderMode mode) { m_Mode = mode; }
+    void SetRenderMode(CanvasRenderMode mode);
     // Higher draws later, on top; equal orders draw in the order they were enabled.
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }
@@ -63,6 +63,10 @@ private:
     Vector2 m_Reference{0.0f, 0.0f};
     float m_Match = 0.5f;
     std::uint64_t m_Serial = 0;
+    bool m_Registered = false;
+    // Something this canvas draws was shown, hidden, added, removed or
+    // reordered: its list is made again from scratch.
+    bool m_DrawStale = true;
 };
 
 }  // namespace engine

@@ -5,12 +5,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDirty.h"
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { m_Alpha = Mathf::Clamp01(alpha); }
+// Only the alpha is drawn: interactable and blocking are read afresh by
+// every pointer and control.
+void CanvasGroup::SetAlpha(float alpha) {
+    const float clamped = Mathf::Clamp01(alpha);
+    if (SameBits(clamped, m_Alpha)) return;
+    m_Alpha = clamped;
+    MarkUiDirty(*this, UiDirty::Placement);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore == m_IgnoreParentGroups) return;
+    m_IgnoreParentGroups = ignore;
+    MarkUiDirty(*this, UiDirty::Placement);
+}
 
 void CanvasGroup::Awake() { RequireRectTransform(*this); }
+
+void CanvasGroup::OnEnable() { MarkUiDirty(*this, UiDirty::Placement); }
+
+void CanvasGroup::OnDisable() { MarkUiDirty(*this, UiDirty::Placement); }
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& outer) const {
     const Effect base = m_IgnoreParentGroups ? Effect{} : outer;

@@ -22,7 +22,7 @@ public:
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
     bool IgnoresParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { m_IgnoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // The combined effect of every enabled group on `object` and above it.
     struct Effect {
@@ -36,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float m_Alpha = 1.0f;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiDirty.h"
 
 namespace engine {
 
@@ -15,15 +16,17 @@ public:
     ContentSizeFitter(Fit horizontal, Fit vertical) : m_Horizontal(horizontal), m_Vertical(vertical) {}
 
     Fit HorizontalFit() const { return m_Horizontal; }
-    void SetHorizontalFit(Fit fit) { m_Horizontal = fit; }
+    void SetHorizontalFit(Fit fit) { SetLayoutValue(*this, m_Horizontal, fit); }
     Fit VerticalFit() const { return m_Vertical; }
-    void SetVerticalFit(Fit fit) { m_Vertical = fit; }
+    void SetVerticalFit(Fit fit) { SetLayoutValue(*this, m_Vertical, fit); }
 
     // Called by the UiSystem's layout pass.
     void Apply();
 
 protected:
     void Awake() override;
+    void OnEnable() override { MarkUiDirty(*this, UiDirty::Layout); }
+    void OnDisable() override { MarkUiDirty(*this, UiDirty::Layout); }
 
 private:
     Fit m_Horizontal = Fit::Unconstrained;

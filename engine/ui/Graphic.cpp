@@ -9,4 +9,9 @@ RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTrans
 
 void Graphic::Awake() { RequireRectTransform(*this); }
 
+// An image or text switched on or off is one more or one fewer in its canvas's list.
+void Graphic::OnEnable() { MarkUiDirty(*this, UiDirty::Structure); }
+
+void Graphic::OnDisable() { MarkUiDirty(*this, UiDirty::Structure); }
+
 }  // namespace engine

@@ -22,8 +22,8 @@ int Fitting(float room, float cell, float spacing) {
 }  // namespace
 
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
-    m_Constraint = constraint;
-    m_ConstraintCount = std::max(1, count);
+    SetLayoutValue(*this, m_Constraint, constraint);
+    SetLayoutValue(*this, m_ConstraintCount, std::max(1, count));
 }
 
 GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(int count) const {

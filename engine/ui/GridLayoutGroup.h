@@ -17,13 +17,13 @@ public:
     GridLayoutGroup() = default;
 
     Vector2 CellSize() const { return m_CellSize; }
-    void SetCellSize(Vector2 size) { m_CellSize = size; }
+    void SetCellSize(Vector2 size) { SetLayoutValue(*this, m_CellSize, size); }
     Vector2 Spacing() const { return m_Spacing; }
-    void SetSpacing(Vector2 spacing) { m_Spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { SetLayoutValue(*this, m_Spacing, spacing); }
     Corner StartCorner() const { return m_StartCorner; }
-    void SetStartCorner(Corner corner) { m_StartCorner = corner; }
+    void SetStartCorner(Corner corner) { SetLayoutValue(*this, m_StartCorner, corner); }
     Axis StartAxis() const { return m_StartAxis; }
-    void SetStartAxis(Axis axis) { m_StartAxis = axis; }
+    void SetStartAxis(Axis axis) { SetLayoutValue(*this, m_StartAxis, axis); }
     Constraint GetConstraint() const { return m_Constraint; }
     int ConstraintCount() const { return m_ConstraintCount; }
     // Counts below 1 become 1.

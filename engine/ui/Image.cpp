@@ -4,6 +4,6 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { m_FillAmount = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) { SetContent(m_FillAmount, Mathf::Clamp01(amount)); }
 
 }  // namespace engine

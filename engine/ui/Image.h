@@ -20,20 +20,20 @@ public:
     explicit Image(std::shared_ptr<const Sprite> sprite) : m_Sprite(std::move(sprite)) {}
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_Sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { SetContent(m_Sprite, std::move(sprite)); }
 
     FillMethod GetFillMethod() const { return m_FillMethod; }
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    void SetFillMethod(FillMethod method) { SetContent(m_FillMethod, method); }
     float FillAmount() const { return m_FillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
     int FillOrigin() const { return m_FillOrigin; }
-    void SetFillOrigin(int origin) { m_FillOrigin = origin; }
+    void SetFillOrigin(int origin) { SetContent(m_FillOrigin, origin); }
     bool IsFillClockwise() const { return m_FillClockwise; }
-    void SetFillClockwise(bool clockwise) { m_FillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { SetContent(m_FillClockwise, clockwise); }
     // Draw the sprite at its own aspect ratio inside the rectangle.
     bool PreservesAspect() const { return m_PreserveAspect; }
-    void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
+    void SetPreserveAspect(bool preserve) { SetContent(m_PreserveAspect, preserve); }
 
 private:
     std::shared_ptr<const Sprite> m_Sprite;

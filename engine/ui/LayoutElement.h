@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiDirty.h"
 
 namespace engine {
 
@@ -11,11 +12,15 @@ public:
     LayoutElement() = default;
 
     float PreferredWidth() const { return m_PreferredWidth; }
-    void SetPreferredWidth(float width) { m_PreferredWidth = width; }
+    void SetPreferredWidth(float width) { SetLayoutValue(*this, m_PreferredWidth, width); }
     float PreferredHeight() const { return m_PreferredHeight; }
-    void SetPreferredHeight(float height) { m_PreferredHeight = height; }
+    void SetPreferredHeight(float height) { SetLayoutValue(*this, m_PreferredHeight, height); }
     bool IgnoresLayout() const { return m_IgnoreLayout; }
-    void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) { SetLayoutValue(*this, m_IgnoreLayout, ignore); }
+
+protected:
+    void OnEnable() override { MarkUiDirty(*this, UiDirty::Layout); }
+    void OnDisable() override { MarkUiDirty(*this, UiDirty::Layout); }
 
 private:
     float m_PreferredWidth = -1.0f;

@@ -10,6 +10,10 @@ namespace engine {
 
 void LayoutGroup::Awake() { RequireRectTransform(*this); }
 
+void LayoutGroup::OnEnable() { MarkUiDirty(*this, UiDirty::Layout); }
+
+void LayoutGroup::OnDisable() { MarkUiDirty(*this, UiDirty::Layout); }
+
 void LayoutGroup::Rebuild() {
     if (RectTransform* rect = GetComponent<RectTransform>()) {
         GetGameObject().GetRuntime().Module<UiSystem>().RebuildLayout(*rect);

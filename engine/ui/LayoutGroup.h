@@ -4,6 +4,7 @@
 // the rectangles of its children: it anchors each at its own top-left corner
 // and sets its size and position, so what a child set for itself is replaced.
 // Inactive children and those whose layout element ignores layout are skipped.
+// The UiSystem runs a group again only when something it reads changed.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiDirty.h"
 
 namespace engine {
 
@@ -27,10 +29,10 @@ struct RectOffset {
 class LayoutGroup : public Behaviour {
 public:
     const RectOffset& Padding() const { return m_Padding; }
-    void SetPadding(const RectOffset& padding) { m_Padding = padding; }
+    void SetPadding(const RectOffset& padding) { SetLayoutValue(*this, m_Padding, padding); }
     // Where the block of children sits when it does not fill the group.
     TextAnchor ChildAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_ChildAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { SetLayoutValue(*this, m_ChildAlignment, alignment); }
 
     // The size the group needs for its children, padding included.
     virtual Vector2 PreferredSize() const = 0;
@@ -46,6 +48,8 @@ public:
 protected:
     LayoutGroup() = default;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<RectTransform*> LayoutChildren() const;
     // Inner size: the own rectangle less the padding.

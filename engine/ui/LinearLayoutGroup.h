@@ -11,11 +11,11 @@ namespace engine {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing) { m_Spacing = spacing; }
+    void SetSpacing(float spacing) { SetLayoutValue(*this, m_Spacing, spacing); }
     bool ControlsChildCrossSize() const { return m_ControlCross; }
-    void SetControlChildCrossSize(bool control) { m_ControlCross = control; }
+    void SetControlChildCrossSize(bool control) { SetLayoutValue(*this, m_ControlCross, control); }
     bool ForcesExpand() const { return m_ForceExpand; }
-    void SetForceExpand(bool expand) { m_ForceExpand = expand; }
+    void SetForceExpand(bool expand) { SetLayoutValue(*this, m_ForceExpand, expand); }
 
     Vector2 PreferredSize() const override;
     void Arrange() override;

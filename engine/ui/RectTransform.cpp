@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -46,21 +48,54 @@ bool IsIdentityPose(const Transform& transform) {
 }  // namespace
 
 void RectTransform::Stretch(Vector2 offsetMin, Vector2 offsetMax) {
-    m_AnchorMin = {0.0f, 0.0f};
-    m_AnchorMax = {1.0f, 1.0f};
+    Set(m_AnchorMin, {0.0f, 0.0f});
+    Set(m_AnchorMax, {1.0f, 1.0f});
     // offsetMin is the inset of the min corner, offsetMax that of the max corner.
-    m_SizeDelta = {-(offsetMin.x + offsetMax.x), -(offsetMin.y + offsetMax.y)};
+    Set(m_SizeDelta, {-(offsetMin.x + offsetMax.x), -(offsetMin.y + offsetMax.y)});
     // The pivot's reference point is its share of the parent; the insets
     // move the pivot by its share of each side.
-    m_AnchoredPosition = {offsetMin.x * (1.0f - m_Pivot.x) - offsetMax.x * m_Pivot.x,
-                          offsetMin.y * (1.0f - m_Pivot.y) - offsetMax.y * m_Pivot.y};
+    Set(m_AnchoredPosition, {offsetMin.x * (1.0f - m_Pivot.x) - offsetMax.x * m_Pivot.x,
+                             offsetMin.y * (1.0f - m_Pivot.y) - offsetMax.y * m_Pivot.y});
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 anchoredPosition, Vector2 size) {
-    m_AnchorMin = anchor;
-    m_AnchorMax = anchor;
-    m_AnchoredPosition = anchoredPosition;
-    m_SizeDelta = size;
+    Set(m_AnchorMin, anchor);
+    Set(m_AnchorMax, anchor);
+    Set(m_AnchoredPosition, anchoredPosition);
+    Set(m_SizeDelta, size);
+}
+
+void RectTransform::WillChange() {
+    if (auto* ui = GetGameObject().GetRuntime().FindModule<UiSystem>()) ui->RectWillChange(*this);
+}
+
+void RectTransform::OnLocalPoseChanged() {
+    const Transform& transform = GetTransform();
+    if (SameBits(transform.LocalRotation(), m_SeenRotation) && SameBits(transform.LocalScale(), m_SeenScale)) return;
+    m_SeenRotation = transform.LocalRotation();
+    m_SeenScale = transform.LocalScale();
+    MarkUiDirty(*this, UiDirty::Placement);
+}
+
+void RectTransform::Awake() {
+    m_SeenRotation = GetTransform().LocalRotation();
+    m_SeenScale = GetTransform().LocalScale();
+    GetTransform().SetPoseListener(this);
+}
+
+// Shown or hidden (by itself or with its object), the element changes what
+// its canvas draws, and the group that places it among its siblings.
+void RectTransform::ShownOrHidden() {
+    MarkUiDirty(*this, UiDirty::Structure | UiDirty::Layout);
+    if (Transform* parent = GetTransform().Parent()) MarkUiDirty(parent->GetGameObject(), UiDirty::Layout);
+}
+
+void RectTransform::OnEnable() { ShownOrHidden(); }
+
+void RectTransform::OnDisable() { ShownOrHidden(); }
+
+void RectTransform::OnDestroy() {
+    if (GetTransform().PoseListener() == this) GetTransform().SetPoseListener(nullptr);
 }
 
 float RectTransform::Rotation() const { return GetTransform().LocalEulerAngles().z; }
@@ -96,11 +131,10 @@ RectPlacement RectTransform::PlaceChild(const RectPlacement& parent, const RectT
 }
 
 RectPlacement RectTransform::Placement() const {
-    std::vector<const RectTransform*> chain{this};
-    while (const RectTransform* parent = chain.back()->ParentRect()) chain.push_back(parent);
-    RectPlacement placement = RootPlacement(*chain.back());
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) placement = PlaceChild(placement, **it);
-    return placement;
+    // From the top-most rectangle down, without a list of the chain: the
+    // UiSystem asks for every canvas's root each frame.
+    const RectTransform* parent = ParentRect();
+    return parent ? PlaceChild(parent->Placement(), *this) : RootPlacement(*this);
 }
 
 std::array<Vector2, 4> RectTransform::CornersOf(const RectPlacement& placement) {

@@ -15,9 +15,14 @@
 
 #include <array>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/UiDirty.h"
 #include "engine/ui/UiFrame.h"
 
 namespace engine {
@@ -33,24 +38,24 @@ struct RectPlacement {
     UiFrame content;
 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public IPoseListener {
 public:
     RectTransform() = default;
 
     Vector2 AnchorMin() const { return m_AnchorMin; }
     Vector2 AnchorMax() const { return m_AnchorMax; }
-    void SetAnchorMin(Vector2 anchor) { m_AnchorMin = anchor; }
-    void SetAnchorMax(Vector2 anchor) { m_AnchorMax = anchor; }
+    void SetAnchorMin(Vector2 anchor) { Set(m_AnchorMin, anchor); }
+    void SetAnchorMax(Vector2 anchor) { Set(m_AnchorMax, anchor); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        m_AnchorMin = min;
-        m_AnchorMax = max;
+        Set(m_AnchorMin, min);
+        Set(m_AnchorMax, max);
     }
     Vector2 Pivot() const { return m_Pivot; }
-    void SetPivot(Vector2 pivot) { m_Pivot = pivot; }
+    void SetPivot(Vector2 pivot) { Set(m_Pivot, pivot); }
     Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 position) { m_AnchoredPosition = position; }
+    void SetAnchoredPosition(Vector2 position) { Set(m_AnchoredPosition, position); }
     Vector2 SizeDelta() const { return m_SizeDelta; }
-    void SetSizeDelta(Vector2 size) { m_SizeDelta = size; }
+    void SetSizeDelta(Vector2 size) { Set(m_SizeDelta, size); }
 
     // Stretches over the parent with the given insets (left, bottom) and (right, top).
     void Stretch(Vector2 offsetMin = {0.0f, 0.0f}, Vector2 offsetMax = {0.0f, 0.0f});
@@ -88,12 +93,47 @@ public:
     static Rect BoundsOf(const std::array<Vector2, 4>& corners);
     static bool Contains(const RectPlacement& placement, Vector2 screenPoint);
 
+    // The Transform's turn or scale was set.
+    void OnLocalPoseChanged() override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
+    friend class UiSystem;
+
+    void Set(Vector2& field, Vector2 value) {
+        if (!SameBits(field, value)) WillChange();
+        field = value;
+    }
+    // Before a field takes a different value: the UiSystem marks the element
+    // (or, while it lays out, notes the value it had).
+    void WillChange();
+    void ShownOrHidden();
+
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_AnchoredPosition{0.0f, 0.0f};
     Vector2 m_SizeDelta{100.0f, 100.0f};
+
+    // The UiSystem's book-keeping: what of this element waits to be drawn
+    // again, whether it waits for layout or is noted by the layout running,
+    // and where its record sits in its canvas's list (valid while the list
+    // made with that stamp is kept).
+    std::uint8_t m_QueuedDirt = 0;
+    bool m_LayoutQueued = false;
+    bool m_LayoutRoot = false;
+    bool m_PassNoted = false;
+    std::uint64_t m_DrawStamp = 0;
+    std::uint32_t m_DrawIndex = 0;
+    // The Transform's turn and scale when last drawn: poses set again to the
+    // same values (an animator holding a pose) are no change.
+    Quaternion m_SeenRotation;
+    Vector3 m_SeenScale = Vector3::One();
 };
 
 // Interface components cannot be placed without a rect transform: each adds

@@ -15,11 +15,11 @@ public:
     explicit Text(std::string text, float fontSize = 14.0f) : m_Text(std::move(text)), m_FontSize(fontSize) {}
 
     const std::string& GetText() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text) { SetContent(m_Text, std::move(text)); }
     float FontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { m_FontSize = size; }
+    void SetFontSize(float size) { SetContent(m_FontSize, size); }
     TextAnchor Alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { SetContent(m_Alignment, alignment); }
 
 private:
     std::string m_Text;

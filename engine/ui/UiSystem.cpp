@@ -11,59 +11,27 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDirty.h"
 #include "engine/ui/UiWalk.h"
 
 namespace engine {
 namespace {
 
-void FitPass(GameObject& object) {
-    for (Transform* child : object.GetTransform().Children()) {
-        if (child->GetGameObject().ActiveInHierarchy()) FitPass(child->GetGameObject());
-    }
-    object.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) {
-        if (fitter.IsEnabled()) fitter.Apply();
-    });
-}
-
-void ArrangePass(GameObject& object) {
-    object.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
-        if (group.IsEnabled()) group.Arrange();
-    });
-    for (Transform* child : object.GetTransform().Children()) {
-        if (child->GetGameObject().ActiveInHierarchy()) ArrangePass(child->GetGameObject());
-    }
-}
-
 bool ClipContains(const Rect& clip, Vector2 p) {
     return p.x >= clip.x && p.x <= clip.x + clip.width && p.y >= clip.y && p.y <= clip.y + clip.height;
 }
 
-UiDrawItem ItemFor(const Graphic& graphic, const UiWalkNode& node, float unitsToScreen) {
-    UiDrawItem item;
-    item.source = Handle<Graphic>(const_cast<Graphic*>(&graphic));
-    item.corners = RectTransform::CornersOf(node.placement);
-    item.bounds = RectTransform::BoundsOf(item.corners);
-    const Color tinted = graphic.GetColor() * graphic.Tint();
-    item.color = tinted.WithAlpha(tinted.a * node.effect.alpha);
-    item.clip = node.clip;
-    if (const auto* image = detail::CastComponent<const Image>(const_cast<Graphic*>(&graphic))) {
-        item.kind = UiDrawItem::Kind::Image;
-        item.sprite = image->GetSprite();
-        item.fillMethod = image->GetFillMethod();
-        item.fillAmount = image->FillAmount();
-        item.fillOrigin = image->FillOrigin();
-        item.fillClockwise = image->IsFillClockwise();
-        item.preserveAspect = image->PreservesAspect();
-    } else if (const auto* text = detail::CastComponent<const Text>(const_cast<Graphic*>(&graphic))) {
-        item.kind = UiDrawItem::Kind::Text;
-        item.text = text->GetText();
-        item.fontSize = text->FontSize() * unitsToScreen;
-        item.alignment = text->Alignment();
-    }
-    return item;
+bool SameEffect(const CanvasGroup::Effect& a, const CanvasGroup::Effect& b) {
+    return SameBits(a.alpha, b.alpha) && a.interactable == b.interactable && a.blocksRaycasts == b.blocksRaycasts;
 }
 
 }  // namespace
+
+void MarkUiDirty(GameObject& object, std::uint8_t dirt) {
+    if (auto* ui = object.GetRuntime().FindModule<UiSystem>()) ui->MarkDirty(object, dirt);
+}
+
+void MarkUiDirty(const Component& component, std::uint8_t dirt) { MarkUiDirty(component.GetGameObject(), dirt); }
 
 UiSystem::UiSystem() = default;
 
@@ -74,10 +42,12 @@ void UiSystem::RegisterCanvas(Canvas& canvas) {
         if (r.canvas.Get() == &canvas) return;
     }
     canvas.m_Serial = m_NextSerial++;
+    canvas.m_Registered = true;
     m_Canvases.push_back({Handle<Canvas>(&canvas), canvas.m_Serial});
 }
 
 void UiSystem::UnregisterCanvas(Canvas& canvas) {
+    canvas.m_Registered = false;
     std::erase_if(m_Canvases, [&canvas](const Registered& r) { return r.canvas.Get() == &canvas || !r.canvas; });
 }
 
@@ -91,20 +61,6 @@ std::vector<Canvas*> UiSystem::Canvases() const {
         return a->Serial() < b->Serial();
     });
     return canvases;
-}
-
-void UiSystem::RefreshLayout() {
-    for (Canvas* canvas : Canvases()) {
-        FitPass(canvas->GetGameObject());
-        ArrangePass(canvas->GetGameObject());
-    }
-}
-
-void UiSystem::RebuildLayout(RectTransform& root) {
-    GameObject& object = root.GetGameObject();
-    if (!object.ActiveInHierarchy()) return;
-    FitPass(object);
-    ArrangePass(object);
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPoint) const {
@@ -131,27 +87,6 @@ void UiSystem::PointerUp(int pointerId, Vector2 position) { m_Router.Up(*this, p
 void UiSystem::PointerCancel(int pointerId) { m_Router.Cancel(pointerId); }
 
 bool UiSystem::IsPointerOverControl(int pointerId) const { return m_Router.Current(pointerId) != nullptr; }
-
-void UiSystem::BuildDrawLists() {
-    // Each canvas's list is emptied, not freed, so it keeps its room from frame to frame.
-    const std::vector<Canvas*> canvases = Canvases();
-    m_DrawLists.resize(canvases.size());
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        Canvas* canvas = canvases[i];
-        UiCanvasDraw& draw = m_DrawLists[i];
-        draw.items.clear();
-        draw.canvas = canvas;
-        draw.worldSpace = canvas->RenderMode() == CanvasRenderMode::WorldSpace;
-        draw.sortOrder = canvas->SortOrder();
-        draw.worldMatrix = canvas->GetTransform().LocalToWorldMatrix();
-        const float unitsToScreen = draw.worldSpace ? 1.0f : canvas->ScaleFactor();
-        WalkCanvas(*canvas, [&](const UiWalkNode& node) {
-            node.object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
-                if (graphic.IsEnabled()) draw.items.push_back(ItemFor(graphic, node, unitsToScreen));
-            });
-        });
-    }
-}
 
 int UiSystem::AddOverlay(std::shared_ptr<const Texture> texture, Rect screenRect, Color color) {
     const int id = m_NextOverlayId++;
@@ -180,6 +115,118 @@ void UiSystem::OnDraw() {
 
 void UiSystem::OnFrameEnd() {
     std::erase_if(m_Canvases, [](const Registered& r) { return !r.canvas; });
+}
+
+// ---------------------------------------------------------------- marks
+
+void UiSystem::MarkDirty(GameObject& object, std::uint8_t dirt) {
+    if (dirt & UiDirty::Structure) MarkCanvasStale(object);
+    if (!(dirt & (UiDirty::Content | UiDirty::Placement | UiDirty::Layout))) return;
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    if (dirt & UiDirty::Layout) QueueLayout(*rect);
+    if (dirt & (UiDirty::Content | UiDirty::Placement)) QueueDraw(*rect, dirt & (UiDirty::Content | UiDirty::Placement));
+}
+
+void UiSystem::RectWillChange(RectTransform& rect) {
+    if (m_PassDepth > 0) {
+        // Layout may set a value and set it back within one pass (a fitter
+        // sizes what its parent's group then sizes again): only what differs
+        // once the pass is over is a change.
+        if (!rect.m_PassNoted) {
+            rect.m_PassNoted = true;
+            m_PassNotes.push_back(
+                {&rect, rect.m_AnchorMin, rect.m_AnchorMax, rect.m_Pivot, rect.m_AnchoredPosition, rect.m_SizeDelta});
+        }
+        return;
+    }
+    QueueLayout(rect);
+    QueueDraw(rect, UiDirty::Placement);
+}
+
+void UiSystem::OnHierarchyChanged(GameObject& object) {
+    MarkDirty(object, UiDirty::Structure | UiDirty::Layout);
+    if (Transform* parent = object.GetTransform().Parent()) MarkDirty(parent->GetGameObject(), UiDirty::Layout);
+}
+
+void UiSystem::QueueLayout(RectTransform& rect) {
+    if (rect.m_LayoutQueued) return;
+    rect.m_LayoutQueued = true;
+    m_LayoutQueue.emplace_back(&rect);
+}
+
+void UiSystem::QueueDraw(RectTransform& rect, std::uint8_t dirt) {
+    if ((rect.m_QueuedDirt & dirt) == dirt) return;
+    if (rect.m_QueuedDirt == 0) m_DrawQueue.emplace_back(&rect);
+    rect.m_QueuedDirt |= dirt;
+}
+
+// The canvas whose list holds the object: the nearest enabled one at or
+// above it (a disabled canvas inside another is drawn by the outer one).
+void UiSystem::MarkCanvasStale(GameObject& object) {
+    for (Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (Canvas* canvas = t->GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+            canvas->m_DrawStale = true;
+            return;
+        }
+    }
+}
+
+void UiSystem::SyncCanvases() {
+    const std::vector<Canvas*> canvases = Canvases();
+    bool same = canvases.size() == m_DrawLists.size();
+    for (std::size_t i = 0; same && i < canvases.size(); ++i) same = m_DrawLists[i].canvas.Get() == canvases[i];
+    if (!same) {
+        // Lists move with their canvases; a canvas new to the list is laid out and listed whole.
+        std::vector<UiCanvasDraw> lists(canvases.size());
+        std::vector<CanvasCache> caches(canvases.size());
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            bool found = false;
+            for (std::size_t j = 0; j < m_DrawLists.size() && !found; ++j) {
+                if (m_DrawLists[j].canvas.Get() != canvases[i]) continue;
+                lists[i] = std::move(m_DrawLists[j]);
+                caches[i] = std::move(m_Caches[j]);
+                m_DrawLists[j].canvas.Reset();
+                found = true;
+            }
+            if (found) continue;
+            lists[i].canvas = canvases[i];
+            if (RectTransform* root = canvases[i]->GetRectTransform()) QueueLayout(*root);
+        }
+        m_DrawLists = std::move(lists);
+        m_Caches = std::move(caches);
+    }
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        UiCanvasDraw& draw = m_DrawLists[i];
+        CanvasCache& cache = m_Caches[i];
+        draw.worldSpace = canvas.RenderMode() == CanvasRenderMode::WorldSpace;
+        draw.sortOrder = canvas.SortOrder();
+        draw.worldMatrix = canvas.GetTransform().LocalToWorldMatrix();
+        if (canvas.m_DrawStale) {
+            cache.stale = true;
+            canvas.m_DrawStale = false;
+        }
+        RectTransform* root = canvas.GetRectTransform();
+        if (root != cache.root) {
+            cache.root = root;
+            cache.stale = true;
+        }
+        if (!root) continue;
+        // The root follows the screen, the scale factor and whatever is above
+        // a canvas inside another, none of which marks it.
+        const RectPlacement placement = root->Placement();
+        const CanvasGroup::Effect effect = CanvasGroup::EffectOn(canvas.GetGameObject());
+        const float unitsToScreen = draw.worldSpace ? 1.0f : canvas.ScaleFactor();
+        if (!SameBits(placement.rect, cache.rootPlacement.rect)) QueueLayout(*root);
+        if (!SameBits(placement, cache.rootPlacement) || !SameEffect(effect, cache.rootEffect) ||
+            !SameBits(unitsToScreen, cache.unitsToScreen)) {
+            cache.rootPlacement = placement;
+            cache.rootEffect = effect;
+            cache.unitsToScreen = unitsToScreen;
+            cache.rootMoved = true;
+        }
+    }
 }
 
 }  // namespace engine
