@@ -314,7 +314,8 @@ engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
     items.m_StartSpawnAudio.SetClips({Synth::Tone("Supply Start", 660.0f, 0.25f, 0.4f)});
     items.m_EndSpawnAudio.SetClips({Synth::Tone("Supply End", 880.0f, 0.25f, 0.4f)});
 
-    // The player stands in the supply zone from the start; it fires on entry.
+    // The player stands in the supply zone from the start and never leaves
+    // it: asked on every step inside, the spawner's own wait paces the batches.
     engine::GameObject& trigger = engine::GameObject::Create(SpawnerTriggerName);
     trigger.SetLayer(Layers::Trigger);
     trigger.GetTransform().SetPosition(playerSpot + Vector3::Up());
@@ -324,7 +325,7 @@ engine::GameObject& AddItemSpawner(Vector3 position, Vector3 playerSpot) {
     auto& events = trigger.AddComponent<Trigger3D>();
     events.activatorLayers = Layers::MaskOf(Layers::Player);
     const int batch = static_cast<int>(items.m_ItemsToSpawn.size());
-    events.onEnter.AddListener(items, [spawner = engine::Handle<ItemSpawner>(&items), batch] {
+    events.onStay.AddListener(items, [spawner = engine::Handle<ItemSpawner>(&items), batch] {
         if (spawner) spawner->SpawnItems(batch);
     });
     return spawner;

@@ -43,7 +43,7 @@ engine::GameObject& AddWaterBarrel(engine::Vector3 position);
 engine::GameObject& AddFuelBarrel(engine::Vector3 position);
 // A supply box standing at `position` with the spawner's volume over it,
 // and a trigger volume around the player's spot that asks it for a whole
-// batch when the player is in it.
+// batch whenever the player is in it and the last batch is 30 s old.
 engine::GameObject& AddItemSpawner(engine::Vector3 position, engine::Vector3 playerSpot);
 // A carriage along Z at `position` with its doors on the -X side.
 engine::GameObject& AddTrain(engine::Vector3 position, const std::shared_ptr<engine::Material>& paint);

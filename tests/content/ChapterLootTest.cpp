@@ -132,7 +132,7 @@ TEST_F(ChapterLootTest, EveryDropOfACrateLandsWhereItsKindBelongsTheBeltsItemsAm
     EXPECT_EQ(Count(InventoryContainerNames::Belt, ItemNames::Compass), 1);
 }
 
-TEST_F(ChapterLootTest, TheSupplyBoxHandsOutRoundsAMedkitAndAGrenadeForTheBelt) {
+TEST_F(ChapterLootTest, TheSupplyBoxHandsOutRoundsAMedkitAndAGrenadeForTheBeltEvery30Seconds) {
     const std::set<const ItemPickup*> before = Pickups(run.runtime);
     // The player stands in its trigger from the start, so the first batch comes at once.
     AddItemSpawner(run.Feet() + Vector3{1.0f, 1.0f, 0.8f}, run.Feet());
@@ -147,6 +147,13 @@ TEST_F(ChapterLootTest, TheSupplyBoxHandsOutRoundsAMedkitAndAGrenadeForTheBelt) 
     ASSERT_NE(grenade, nullptr);
     Take(*grenade);
     EXPECT_EQ(Count(InventoryContainerNames::Belt, ItemNames::Grenade), 1);
+
+    // Standing there on, the box fills again once the batch is 30 s old; what
+    // was left of the first has gone by then.
+    run.Advance(27.0f);
+    EXPECT_EQ(NewPickups(run.runtime, before).size(), 0u) << "the untaken ones are gone, nothing new yet";
+    run.Advance(3.0f);
+    EXPECT_EQ(NewPickups(run.runtime, before).size(), SupplyBatch().size());
 }
 
 // The player does not walk: a chapter's supply box and the crate beside the
