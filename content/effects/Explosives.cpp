@@ -139,4 +139,12 @@ engine::TemplateRef LingeringFireEffect(std::string name, LingeringFire::Setting
     });
 }
 
+void CarryInactive(engine::GameObject& root, const char* name, const engine::TemplateRef& tree,
+                   engine::Handle<engine::GameObject>& slot) {
+    engine::GameObject& child = engine::GameObject::Create(name, &root.GetTransform());
+    tree->GetRecipe()(child);
+    child.SetActive(false);
+    slot = engine::Handle<engine::GameObject>(&child);
+}
+
 }  // namespace Kestrel::Content

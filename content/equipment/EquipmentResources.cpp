@@ -10,6 +10,7 @@
 #include "content/equipment/GunModels.h"
 #include "content/equipment/GunTemplates.h"
 #include "content/equipment/GrenadeModels.h"
+#include "content/equipment/LauncherModels.h"
 #include "content/equipment/MedkitModel.h"
 #include "content/equipment/MeleeModels.h"
 #include "content/equipment/ToolModels.h"
@@ -33,6 +34,8 @@ void ProvideEquipment(engine::Resources& resources) {
         item.m_EquipmentSkins = BuildGunSkins(i, BuildHeldGunMesh(i));
         items.push_back(std::move(item));
     }
+    items.push_back(CrossbowFPItem(controller));
+    items.push_back(RocketLauncherFPItem(controller));
     items.push_back(MedkitFPItem(controller));
     items.push_back(MacheteFPItem());
     items.push_back(GrenadeFPItem());

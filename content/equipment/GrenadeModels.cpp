@@ -35,15 +35,6 @@ std::shared_ptr<engine::Mesh> GrenadeMesh() {
                           });
 }
 
-// Builds another template's tree on a child, switched off until it is set off.
-void CarryInactive(engine::GameObject& root, const char* name, const engine::TemplateRef& tree,
-                   engine::Handle<engine::GameObject>& slot) {
-    engine::GameObject& child = engine::GameObject::Create(name, &root.GetTransform());
-    tree->GetRecipe()(child);
-    child.SetActive(false);
-    slot = engine::Handle<engine::GameObject>(&child);
-}
-
 }  // namespace
 
 engine::TemplateRef ThrownGrenade() {

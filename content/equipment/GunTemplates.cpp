@@ -30,7 +30,7 @@ SoundPlayer Now(std::vector<engine::AudioClipRef> clips, engine::Vector2 volume)
 
 DelayedCameraForce Kick(float delay, engine::Vector3 degrees, int steps) { return {delay, {degrees, steps}}; }
 
-void ConfigureSounds(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
+void ConfigureSounds(Weapon& gun, const GunSpec& spec, const GunSoundClips& clips) {
     gun.BaseAudio().EquipSounds = {SoundAt(clips.Equip, 0.05f), SoundAt(clips.ReloadClose, spec.EquipTime * 0.6f)};
     gun.BaseAudio().UnequipSounds = Now({clips.Unequip}, {0.5f, 0.6f});
 
@@ -58,7 +58,7 @@ void ConfigureSounds(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) 
                                SoundAt(clips.ReloadClose, e * 0.8f)};
 }
 
-void ConfigureCamera(Gun& gun, const GunSpec& spec) {
+void ConfigureCamera(Weapon& gun, const GunSpec& spec) {
     EquipmentItem::CameraSettings& camera = gun.BaseCamera();
     camera.AimCamHeadbob.PosAmplitude = {0.05f, 0.08f, 0.0f};
     camera.AimCamHeadbob.RotationAmplitude = {0.1f, 0.15f, 0.0f};
@@ -140,9 +140,7 @@ void ConfigureRecoil(WeaponRecoil& recoil, const GunSpec& spec, int gunIndex) {
 
 // How the gun moves in the hands: it leans into the look, breathes, dips
 // for crouching, steadies while aiming, and kicks on jumps and landings.
-// Heavier guns (a longer reach) sway more and settle slower.
-void ConfigureMotion(EquipmentPhysics& motion, const GunSpec& spec, int gunIndex) {
-    const float weight = gunIndex == 7 ? 1.8f : gunIndex >= 3 ? 1.3f : 1.0f;
+void ConfigureMotion(EquipmentPhysics& motion, float weight) {
     // The pivot stays at the eye, where the animation's poses are measured from.
     motion.GeneralSettings.PivotPosition = engine::Vector3::Zero();
     motion.Sway.LookPositionSway = {0.4f * weight, 0.4f * weight, 0.0f};
@@ -169,7 +167,6 @@ void ConfigureMotion(EquipmentPhysics& motion, const GunSpec& spec, int gunIndex
     motion.AimState.Bob.Enabled = false;
     motion.AimState.EnterForce = {{-0.6f, 0.0f, 0.0f}, 3};
     motion.AimState.ExitForce = {{0.6f, 0.0f, 0.0f}, 3};
-    (void)spec;
 }
 
 void ConfigureModelRecoil(WeaponRecoil& recoil, const GunSpec& spec) {
@@ -198,7 +195,7 @@ int GunRayMask() {
              Layers::MaskOf(Layers::Debris));
 }
 
-void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
+void ConfigureFirearm(ProjectileBasedWeapon& gun, const GunSpec& spec, const GunSoundClips& clips) {
     EquipmentItem::GeneralSettings& general = gun.General();
     general.FieldOfView = spec.FieldOfView;
     general.EnableAiming = true;
@@ -229,7 +226,19 @@ void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
     fire.HasDryFireAnim = true;
     fire.HasAlternativeFireAnim = false;
     gun.Reload() = spec.Reload;
+    ConfigureSounds(gun, spec, clips);
+    ConfigureCamera(gun, spec);
+}
 
+void AddFirearmHandling(engine::GameObject& root, const GunSpec& spec, int gunIndex, float weight) {
+    auto& recoil = root.AddComponent<WeaponRecoil>();
+    ConfigureRecoil(recoil, spec, gunIndex);
+    ConfigureModelRecoil(recoil, spec);
+    ConfigureMotion(root.AddComponent<EquipmentPhysics>(), weight);
+}
+
+void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
+    ConfigureFirearm(gun, spec, clips);
     HitscanModules::Shooting& shooting = gun.Shooting();
     shooting.Mask = GunRayMask();
     shooting.MaxDistance = spec.MaxDistance;
@@ -238,9 +247,6 @@ void ConfigureGun(Gun& gun, const GunSpec& spec, const GunSoundClips& clips) {
     shooting.RayImpact.m_MaxImpulse = spec.Impulse;
     shooting.SpreadOverTime = spec.Spread;
     shooting.AimSpreadFactor = spec.AimSpreadFactor;
-
-    ConfigureSounds(gun, spec, clips);
-    ConfigureCamera(gun, spec);
 }
 
 engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControllerRef& armsController) {
@@ -254,9 +260,8 @@ engine::TemplateRef GunModelTemplate(int gunIndex, const engine::AnimatorControl
             root.SetLayer(Layers::FirstPersonView);
             ConfigureGun(root.AddComponent<Gun>(), spec, clips);
             ConfigureEffects(root.AddComponent<GunVisualEffects>(), spec, gunIndex, looks);
-            ConfigureRecoil(root.AddComponent<WeaponRecoil>(), spec, gunIndex);
-            ConfigureModelRecoil(*root.GetComponent<WeaponRecoil>(), spec);
-            ConfigureMotion(root.AddComponent<EquipmentPhysics>(), spec, gunIndex);
+            // Heavier guns (a longer reach) sway more and settle slower.
+            AddFirearmHandling(root, spec, gunIndex, gunIndex == 7 ? 1.8f : gunIndex >= 3 ? 1.3f : 1.0f);
             root.AddComponent<EquipmentAnimation>(overrides);
             AddGunCorrectors(root, gunIndex);
         });

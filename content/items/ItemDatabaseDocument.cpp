@@ -46,7 +46,9 @@ const char* ItemDatabaseDocument() {
         {"name": "Sniper Ammo", "stackSize": 30, "icon": "Sniper Ammo",
          "descriptions": ["Long rounds for the sniper rifle."]},
         {"name": "Minigun Ammo", "stackSize": 500, "icon": "Minigun Ammo", "descriptions": ["A belt for the minigun."]},
-        {"name": "Rocket", "stackSize": 6, "icon": "Rocket", "descriptions": ["A rocket for the launcher."]}
+        {"name": "Rocket", "stackSize": 6, "icon": "Rocket", "descriptions": ["A rocket for the launcher."]},
+        {"name": "Bolt", "stackSize": 20, "icon": "Bolt",
+         "descriptions": ["A crossbow bolt; pull it out of what it hit and shoot it again."]}
       ]
     },
     {
@@ -64,6 +66,8 @@ const char* ItemDatabaseDocument() {
     {
       "name": "Launchers",
       "items": [
+        {"name": "Crossbow", "icon": "Crossbow", "descriptions": ["Silent, and its bolts can be used again."],
+         "properties": [{"name": "Magazine", "current": 1}, {"name": "FireMode", "current": 2}]},
         {"name": "Rocket Launcher", "icon": "Rocket Launcher", "descriptions": ["Clears a street in one shot."],
          "properties": [{"name": "Magazine", "current": 1}, {"name": "FireMode", "current": 2}]}
       ]

@@ -39,7 +39,8 @@ ContainerGenerator AmmoPouch() {
                                       {ItemNames::RifleAmmo, 90},
                                       {ItemNames::SniperAmmo, 10},
                                       {ItemNames::MinigunAmmo, 200},
-                                      {ItemNames::Rocket, 2}}) {
+                                      {ItemNames::Rocket, 2},
+                                      {ItemNames::Bolt, 6}}) {
         pouch.ItemGenerators.Add(ItemGenerator::Custom(ammo, count));
     }
     return pouch;

@@ -1,6 +1,7 @@
 #include "content/items/SandboxItems.h"
 
 #include <string>
+#include <tuple>
 
 #include "content/items/ItemNames.h"
 #include "content/items/ItemResources.h"
@@ -64,6 +65,22 @@ void AddPickup(engine::Transform& parent, const std::string& name, const std::st
     engine::Instantiate(pickup, parent.TransformPoint(local), parent.Rotation(), &parent);
 }
 
+// A low rack left of the table, its top within reach of the start: the
+// crossbow and the rocket launcher lie on it.
+void AddLauncherRack(engine::Transform& parent) {
+    const engine::Vector3 size{0.8f, 0.9f, 1.2f};
+    const engine::Vector3 at{-1.65f, size.y * 0.5f, 0.55f};
+    AddBox(parent, "Launcher Rack", at, size, {0.3f, 0.3f, 0.32f, 1.0f});
+    const float top = size.y + LookOfCategory(ItemNames::Launchers).Size.y * 0.5f + 0.01f;
+    for (const auto& [name, item, x] : {std::tuple{"Crossbow Pickup", ItemNames::Crossbow, -1.42f},
+                                        std::tuple{"Rocket Launcher Pickup", ItemNames::RocketLauncher, -1.8f}}) {
+        const engine::Template pickup(name, [item = item](engine::GameObject& root) {
+            BuildPickup(root, item, ItemNames::Launchers, 1);
+        });
+        engine::Instantiate(pickup, parent.TransformPoint({x, top, at.z}), parent.Rotation(), &parent);
+    }
+}
+
 void AddLampSwitch(engine::Transform& parent) {
     engine::GameObject& lamp = engine::GameObject::Create("Lamp", &parent);
     lamp.GetTransform().SetLocalPosition({1.6f, 2.2f, 1.3f});
@@ -96,6 +113,7 @@ void AddSandboxItems(engine::Transform& parent) {
     AddPickup(parent, "Grenade Pickup", ItemNames::Grenade, ItemNames::Throwables, 3, -0.4f);
     AddPickup(parent, "Compass Pickup", ItemNames::Compass, ItemNames::Tools, 1, 0.4f);
     AddPickup(parent, "Flashlight Pickup", ItemNames::Flashlight, ItemNames::Tools, 1, 1.1f);
+    AddLauncherRack(parent);
     AddLampSwitch(parent);
 }
 

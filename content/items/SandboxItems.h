@@ -3,7 +3,8 @@
 // legs, 1 m high and 1.3 m ahead, with a stack of pistol rounds straight
 // ahead (what the view rests on), a shotgun to the left and a medkit to the
 // right, and a lamp switch to the right of the table, an interactive object
-// that is not a pickup.
+// that is not a pickup; a rack left of the table holds a crossbow and a
+// rocket launcher.
 #pragma once
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "equipment/MeleeWeapon.h"
 #include "equipment/Unarmed.h"
 #include "equipment/ProjectileBasedWeapon.h"
+#include "equipment/ShaftedProjectile.h"
 #include "items/model/SaveableItem.h"
 
 namespace Kestrel::Content {
@@ -22,6 +23,20 @@ const char* FireModeName(std::int32_t mode) {
         case ProjectileBasedWeapon::FullAuto: return "automatic";
         default: return "none";
     }
+}
+
+// Each arrow or bolt: "flying", "stuck" with the name of what holds it, or
+// "loose" once it has hit without sticking.
+nlohmann::ordered_json DescribeProjectiles(const engine::Runtime& runtime) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ShaftedProjectile* shaft : runtime.FindObjectsOfType<ShaftedProjectile>()) {
+        nlohmann::ordered_json entry;
+        entry["state"] = shaft->IsStuck() ? "stuck" : shaft->IsDone() ? "loose" : "flying";
+        const engine::Transform* holder = shaft->IsStuck() ? shaft->GetTransform().Parent() : nullptr;
+        entry["in"] = holder != nullptr ? nlohmann::ordered_json(holder->GetGameObject().Name()) : nlohmann::ordered_json();
+        list.push_back(std::move(entry));
+    }
+    return list;
 }
 
 }  // namespace
@@ -51,6 +66,7 @@ nlohmann::ordered_json EquipmentReport::Describe(const EquipmentManager* manager
     }
     section["aiming"] = player != nullptr && player->Aim.Active();
     section["reloading"] = player != nullptr && player->Reload.Active();
+    section["projectiles"] = DescribeProjectiles(manager->GetGameObject().GetRuntime());
     return section;
 }
 

@@ -1,7 +1,8 @@
 // The equipment's section of the run report ("equipment"): the held item's
 // name, its skin index, the rounds in its magazine and the reserve rounds
-// left in the inventory, its fire mode, and whether aiming and reloading
-// are active, read from the player when the report is written.
+// left in the inventory, its fire mode, whether aiming and reloading are
+// active, and the arrows and bolts in the scene (flying, stuck in something,
+// or lying loose), read when the report is written.
 #pragma once
 
 #include <nlohmann/json.hpp>

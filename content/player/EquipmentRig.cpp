@@ -201,6 +201,7 @@ EquipmentManager& AddEquipment(engine::GameObject& root, engine::GameObject& cam
     settings.FOVSetSpeed = 90.0f;
     settings.EquipmentHandlers = {engine::Handle<EquipmentHandler>(&handler)};
     settings.EquipableCategories = {{ItemNames::Guns, 1.0f},
+                                    {ItemNames::Launchers, 1.0f},
                                     {ItemNames::Melee, 1.0f},
                                     {ItemNames::Throwables, 1.0f},
                                     {ItemNames::Tools, 1.0f}};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/equipment/GunCatalog.h"
+#include "content/equipment/LauncherModels.h"
 #include "content/ui/ControlLink.h"
 #include "content/ui/HudSprites.h"
 #include "content/ui/PanelAnimation.h"
@@ -177,7 +178,13 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
     ammo.NormalBulletColor = {1.0f, 0.92f, 0.7f, 1.0f};
     ammo.LowAmmoBulletColor = {1.0f, 0.25f, 0.2f, 1.0f};
     ammo.BulletConsumedColor = {0.2f, 0.2f, 0.2f, 0.6f};
-    for (const GunSpec& gun : GunSpecs()) {
+    std::vector<const GunSpec*> firearms;
+    for (const GunSpec& gun : GunSpecs()) firearms.push_back(&gun);
+    // The launchers show their one loaded bolt or rocket the same way.
+    firearms.push_back(&CrossbowSpec());
+    firearms.push_back(&RocketLauncherSpec());
+    for (const GunSpec* firearm : firearms) {
+        const GunSpec& gun = *firearm;
         UI::WeaponPropertiesDisplayer::BulletDisplayer layout;
         layout.CorrespondingItem = gun.Name;
         layout.BulletSprite = Sprites::Bullet();
