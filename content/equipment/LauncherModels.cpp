@@ -322,7 +322,7 @@ FPItem RocketLauncherFPItem(const engine::AnimatorControllerRef& armsController)
             GunVisualEffects::VisualEffectsSettings& flash = effects.ParticleEffects();
             flash.MuzzleFlashPrefab = looks.MuzzleFlash;
             flash.MuzzleFlashOffset = engine::Vector3{0.0f, 0.05f, 0.5f} - RigMuzzle;
-            flash.MuzzleFlashRandomScale = {1.6f, 2.2f};
+            flash.MuzzleFlashRandomScale = {1.1f, 1.4f};
             flash.MuzzleFlashRandomRot = {0.0f, 0.0f, 45.0f};
             flash.LightOffset = flash.MuzzleFlashOffset;
         });

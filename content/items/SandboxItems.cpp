@@ -66,18 +66,20 @@ void AddPickup(engine::Transform& parent, const std::string& name, const std::st
 }
 
 // A low rack left of the table, its top within reach of the start: the
-// crossbow and the rocket launcher lie on it.
+// crossbow in front and the rocket launcher behind it, both lying across,
+// so that each can be looked at past the other.
 void AddLauncherRack(engine::Transform& parent) {
-    const engine::Vector3 size{0.8f, 0.9f, 1.2f};
-    const engine::Vector3 at{-1.65f, size.y * 0.5f, 0.55f};
+    const engine::Vector3 size{1.1f, 0.9f, 1.0f};
+    const engine::Vector3 at{-1.5f, size.y * 0.5f, 0.4f};
     AddBox(parent, "Launcher Rack", at, size, {0.3f, 0.3f, 0.32f, 1.0f});
     const float top = size.y + LookOfCategory(ItemNames::Launchers).Size.y * 0.5f + 0.01f;
-    for (const auto& [name, item, x] : {std::tuple{"Crossbow Pickup", ItemNames::Crossbow, -1.42f},
-                                        std::tuple{"Rocket Launcher Pickup", ItemNames::RocketLauncher, -1.8f}}) {
+    const engine::Quaternion across = parent.Rotation() * engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    for (const auto& [name, item, z] : {std::tuple{"Crossbow Pickup", ItemNames::Crossbow, 0.15f},
+                                        std::tuple{"Rocket Launcher Pickup", ItemNames::RocketLauncher, 0.6f}}) {
         const engine::Template pickup(name, [item = item](engine::GameObject& root) {
             BuildPickup(root, item, ItemNames::Launchers, 1);
         });
-        engine::Instantiate(pickup, parent.TransformPoint({x, top, at.z}), parent.Rotation(), &parent);
+        engine::Instantiate(pickup, parent.TransformPoint({at.x, top, z}), across, &parent);
     }
 }
 
