@@ -1,7 +1,13 @@
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/kestrel/Program.h"
+#include "content/level/ChapterProps.h"
+#include "content/zombies/ZombieTemplate.h"
+#include "engine/core/GameObject.h"
+#include "level/EnemyAIzombie.h"
+#include "level/TargetScript.h"
 #include "tests/apps/GameRun.h"
 #include "tests/apps/ZombieHunter.h"
 
@@ -51,6 +57,49 @@ TEST_F(ChapterEndToEnd, APlayerWhoAimsAndShootsWinsTheFirstLevelAndUnlocksTheSec
     EXPECT_EQ(report["progress"]["unlocked_levels"][0], 2) << "level 2 unlocked in the saved progress";
     EXPECT_EQ(report["player"]["dead"], false);
     EXPECT_GT(hunter.Shots(), 0);
+}
+
+// The city: two zombies stand by the fuel barrel, and the player, aiming at
+// the barrel through the look area, shoots it until it goes off.
+TEST_F(ChapterEndToEnd, ShootingTheCitysFuelBarrelKillsTheZombiesStandingByIt) {
+    Kestrel::App::Options options;
+    options.headless = true;
+    options.scene = "3";
+    options.seconds = 6.0;
+    options.report = true;
+    options.dataDir = (folder / "data").string();
+    Kestrel::Testing::ZombieHunter shooter;
+    std::vector<engine::Handle<Kestrel::TargetScript>> byTheBarrel;
+    bool barrelWent = false;
+    int shotsToSetItOff = 0;
+    auto beforeFrame = [&](engine::Runtime& runtime) {
+        engine::GameObject* barrel = engine::GameObject::Find(Kestrel::Content::FuelBarrelName);
+        if (byTheBarrel.empty() && barrel != nullptr) {
+            const engine::Vector3 at = barrel->GetTransform().Position();
+            for (const engine::Vector3 offset : {engine::Vector3{-1.5f, 0.0f, 0.0f}, engine::Vector3{1.2f, 0.0f, 1.2f}}) {
+                engine::GameObject& zombie =
+                    engine::Instantiate(*Kestrel::Content::ZombieTemplate(), {at.x + offset.x, 0.0f, at.z + offset.z});
+                // Standing by the barrel: no walking up to the player.
+                zombie.GetComponent<Kestrel::EnemyAIzombie>()->SetEnabled(false);
+                byTheBarrel.emplace_back(zombie.GetComponent<Kestrel::TargetScript>());
+            }
+            shooter.AimAt(at);
+        }
+        if (!byTheBarrel.empty() && !barrelWent && barrel == nullptr) {
+            barrelWent = true;
+            shotsToSetItOff = shooter.Shots();
+        }
+        shooter(runtime);
+    };
+    std::ostringstream out;
+    ASSERT_EQ(Kestrel::App::Run(options, out, beforeFrame), 0);
+    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_TRUE(report.is_object()) << out.str();
+
+    ASSERT_TRUE(barrelWent) << "shots: " << shooter.Shots();
+    EXPECT_GE(shotsToSetItOff, 3) << "a pistol round at that range does not do it alone";
+    EXPECT_EQ(report["level"]["zombies_killed"], 2) << report["level"].dump();
+    EXPECT_EQ(report["player"]["health"], 100.0) << "out of the blast's reach";
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The end-to-end player of a chapter level: before every frame it turns the
-// view toward the nearest living zombie through the look axes and taps the
-// on-screen Shoot control while the sights are on it, the way a person with
-// a finger on the look area and a thumb on Shoot would. It reads the scene
-// only to see where the zombies are, and acts only through input.
+// view toward the nearest living zombie (or a point it was told to aim at,
+// such as a barrel) through the look axes and taps the on-screen Shoot
+// control while the sights are on it, the way a person with a finger on the
+// look area and a thumb on Shoot would. It reads the scene only to see where
+// the zombies are, and acts only through input.
 #pragma once
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/entity/Player.h"
 #include "engine/core/Runtime.h"
@@ -36,10 +38,15 @@ public:
         const engine::Camera* camera = engine::Camera::Main();
         if (camera == nullptr) return;
         const engine::Vector3 eye = camera->GetTransform().Position();
-        const TargetScript* target = Nearest(runtime, eye);
-        if (target == nullptr) return;
-        // The middle of the body: the zombie's feet plus most of a metre.
-        const engine::Vector3 aim = target->GetTransform().Position() + engine::Vector3::Up() * 1.1f - eye;
+        engine::Vector3 aim;
+        if (m_Point) {
+            aim = *m_Point - eye;
+        } else {
+            const TargetScript* target = Nearest(runtime, eye);
+            if (target == nullptr) return;
+            // The middle of the body: the zombie's feet plus most of a metre.
+            aim = target->GetTransform().Position() + engine::Vector3::Up() * 1.1f - eye;
+        }
         const engine::Vector3 forward = camera->GetTransform().Forward();
         const float yawError = Wrap(Yaw(aim) - Yaw(forward));
         const float pitchError = Pitch(aim) - Pitch(forward);
@@ -49,6 +56,8 @@ public:
     }
 
     int Shots() const { return m_Presses; }
+    // Aims at this point instead of at the zombies, until given none.
+    void AimAt(std::optional<engine::Vector3> point) { m_Point = point; }
 
 private:
     static float Yaw(engine::Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
@@ -116,6 +125,7 @@ private:
     bool m_FingerDown = false;
     engine::Vector2 m_At;
     int m_Presses = 0;
+    std::optional<engine::Vector3> m_Point;
 };
 
 }  // namespace Kestrel::Testing
