@@ -108,16 +108,25 @@ void EquipmentSelection::SelectByDigit(float now) {
 void EquipmentSelection::Scroll(float now) {
     const float value = Player()->ScrollValue.Get();
     const float threshold = m_Settings.ScrollThreshold;
+    if (value != 0.0f && (m_PreviousScrollValue == 0.0f || (value < 0.0f) != (m_PreviousScrollValue < 0.0f))) {
+        m_PulseStepped = false;
+    }
+    m_PreviousScrollValue = value;
     m_ScrollAccumulator = std::clamp(m_ScrollAccumulator + value, -threshold, threshold);
     // A scroll that came to rest at the threshold still counts once the pause
     // is over: the switch key's own press starts the pause of a typed key,
-    // and its pulse ends before that pause does.
+    // and its pulse ends before that pause does. Only a pulse that the pause
+    // held back counts so: the switch button's pulse lasts several frames, so
+    // one that has made its step fills the accumulator again before it ends,
+    // and that rest would step a second time for the same tap.
+    if (value == 0.0f && m_PulseStepped) return;
     const bool resting = value == 0.0f && m_ScrollAccumulator < 0.0f;
     const float side = value > 0.0f || (value == 0.0f && !resting) ? threshold : -threshold;
     if (std::abs(m_ScrollAccumulator - side) > std::numeric_limits<float>::epsilon() || !(now > m_NextSelectionTime)) {
         return;
     }
     m_ScrollAccumulator = 0.0f;
+    m_PulseStepped = true;
     const int count = m_Holster->SlotCount();
     if (count > 0) {
         const int step = side > 0.0f ? 1 : -1;

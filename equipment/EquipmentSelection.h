@@ -64,6 +64,10 @@ private:
     ItemSlot* m_SelectedSlot = nullptr;
     int m_ScrollIndex = 0;
     float m_ScrollAccumulator = 0.0f;
+    // The scroll value of the last frame, to tell where a pulse begins, and
+    // whether the pulse now running or last ended has made its step.
+    float m_PreviousScrollValue = 0.0f;
+    bool m_PulseStepped = false;
     // Game-clock seconds.
     float m_NextSelectionTime = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/InputSystem.h"
 #include "tests/equipment/EquipmentTestKit.h"
 
@@ -99,6 +101,58 @@ TEST_F(SelectionTest, ScrollNeedsAWholeStepAndAPulseHeldByAKeysPauseStillCounts)
     runtime.Module<engine::InputSystem>().InjectKeyUp(engine::KeyCode::Q);
     Advance(0.5f);
     EXPECT_EQ(HeldSlot(), 3) << "one step back, after the pause";
+}
+
+// The switch button's pulse outlasts the frames that make a step, and by how
+// many depends on the frame rate; one tap is one step all the same.
+TEST_F(SelectionTest, EachSwitchPulseStepsOnceAtEveryFrameRate) {
+    struct Tap {
+        int from;
+        int to;
+        const char* why;
+    };
+    struct Direction {
+        float value;
+        std::vector<Tap> taps;
+    };
+    // Holster [pistol, rifle, empty, shotgun]. Backward is the switch
+    // button's own pulse; forward a pulse of the same length the other way.
+    const Direction directions[] = {
+        {PlayerInput_PC::kScrollPulseValue,
+         {{0, 3, "back from the first slot wraps to the last"}, {3, 1, "back over the empty slot"}, {1, 0, "back one"}}},
+        {-PlayerInput_PC::kScrollPulseValue,
+         {{0, 1, "forward one"}, {1, 3, "forward over the empty slot"}, {3, 0, "forward from the last wraps to the first"}}},
+    };
+    const auto run = [](float frame, float seconds) {
+        for (float t = 0.0f; t < seconds; t += frame) engine::Runtime::Current().Frame(frame);
+    };
+    // Two laps: a pulse's remainder carries over to the next tap. A tap that
+    // goes wrong ends its lap, since every later one starts from elsewhere.
+    const auto laps = [&](float frame, const Direction& direction) {
+        for (int lap = 0; lap < 2; ++lap) {
+            for (const Tap& tap : direction.taps) {
+                ASSERT_EQ(HeldSlot(), tap.from) << tap.why << ", lap " << lap;
+                if (direction.value < 0.0f) {
+                    input->SwitchWeapon();
+                    run(frame, 0.6f);
+                } else {
+                    player->ScrollValue.Set(direction.value);
+                    run(frame, PlayerInput_PC::kScrollPulseDuration);
+                    player->ScrollValue.Set(0.0f);
+                    run(frame, 0.6f - PlayerInput_PC::kScrollPulseDuration);
+                }
+                ASSERT_EQ(HeldSlot(), tap.to) << tap.why << ", lap " << lap;
+            }
+        }
+    };
+    for (const float frame : {0.01f, 1.0f / 60.0f, 1.0f / 30.0f}) {
+        for (const Direction& direction : directions) {
+            SCOPED_TRACE(::testing::Message() << "frames of " << frame << " s, pulses of " << direction.value);
+            BuildRig();
+            Advance(0.1f);
+            laps(frame, direction);
+        }
+    }
 }
 
 TEST_F(SelectionTest, AChangeOfTheHolsterSelectsThatSlot) {
