@@ -82,4 +82,23 @@ TEST_F(TransformFixture, LookAtTurnsForwardTowardThePoint) {
     EXPECT_NEAR(parent.EulerAngles().y, 45.0f, 1e-3f);
 }
 
+struct PoseCount final : IPoseListener {
+    void OnLocalPoseChanged() override { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(TransformFixture, APoseListenerHearsEveryPoseSetOnItsTransformOnly) {
+    PoseCount listener;
+    child.SetPoseListener(&listener);
+    child.SetLocalScale({2, 2, 2});
+    child.SetLocalEulerAngles({0, 0, 30});
+    child.SetPosition({1, 2, 3});
+    EXPECT_EQ(listener.heard, 3);
+    parent.SetLocalEulerAngles({0, 45, 0});
+    EXPECT_EQ(listener.heard, 3) << "a parent's turn leaves the child's local pose alone";
+    child.SetPoseListener(nullptr);
+    child.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(listener.heard, 3);
+}
+
 }  // namespace
