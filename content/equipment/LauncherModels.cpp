@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Layers.h"
 #include "content/effects/Explosives.h"
@@ -23,7 +24,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/log/Log.h"
+#include "equipment/CartridgeObject.h"
 #include "equipment/EquipmentAnimation.h"
+#include "equipment/EquipmentCorrector.h"
+#include "equipment/EquipmentHandler.h"
 #include "equipment/Explosive.h"
 #include "equipment/GunVisualEffects.h"
 #include "equipment/LauncherWeapon.h"
@@ -62,7 +67,6 @@ std::shared_ptr<engine::Mesh> CrossbowMesh() {
                            Box({0.085f, 0.035f, 0.23f}, {0.045f, 0.016f, 0.02f}, Metal, {0.0f, 30.0f, 0.0f}),
                            Box({-0.085f, 0.035f, 0.23f}, {0.045f, 0.016f, 0.02f}, Metal, {0.0f, -30.0f, 0.0f}),
                            Box({0.0f, 0.042f, 0.2f}, {0.19f, 0.003f, 0.003f}, Furniture),
-                           Tube({0.0f, 0.045f, 0.15f}, 0.008f, 0.24f, Body),
                            Box({0.0f, 0.035f, 0.27f}, {0.04f, 0.01f, 0.04f}, Metal),
                            Box({0.0f, -0.045f, -0.02f}, {0.028f, 0.085f, 0.036f}, Furniture, {-15.0f, 0.0f, 0.0f})});
 }
@@ -73,7 +77,6 @@ std::shared_ptr<engine::Mesh> RocketLauncherMesh() {
                           {Tube({0.0f, 0.05f, 0.12f}, 0.07f, 0.7f, Body),
                            Tube({0.0f, 0.05f, 0.46f}, 0.08f, 0.03f, Metal),
                            Tube({0.0f, 0.05f, -0.22f}, 0.08f, 0.03f, Metal),
-                           {PrimitiveType::Sphere, {0.0f, 0.05f, 0.48f}, {0.05f, 0.05f, 0.07f}, {}, Metal},
                            Box({-0.045f, 0.085f, 0.15f}, {0.016f, 0.03f, 0.05f}, Metal),
                            Box({0.0f, -0.02f, 0.0f}, {0.028f, 0.09f, 0.036f}, Furniture, {-10.0f, 0.0f, 0.0f}),
                            Box({0.0f, -0.005f, 0.2f}, {0.026f, 0.07f, 0.032f}, Furniture)});
@@ -113,6 +116,84 @@ engine::TrailRenderer& AddTrail(engine::GameObject& root, const std::string& nam
     trail.SetColors(color, color.WithAlpha(0.0f));
     trail.SetMaterial(Soft(name));
     return trail;
+}
+
+// The one bone a launcher's loaded round hangs on, made under the held
+// weapon's object when the model is spawned (so it follows the animated
+// pose and hides with the weapon) and taken away with the model.
+class LoadedRoundBone final : public EquipmentComponent {
+public:
+    explicit LoadedRoundBone(engine::Vector3 at) : m_At(at) {}
+
+    void Initialize(engine::Handle<EquipmentHandler> handler) override {
+        EquipmentComponent::Initialize(handler);
+        EquipmentHandler* rig = handler.Get();
+        engine::GameObject* weapon = rig != nullptr ? rig->GetItemObject() : nullptr;
+        if (weapon == nullptr) {
+            engine::Log::Warning("Launcher model '{}' has no held weapon to put its round on", GetGameObject().Name());
+            return;
+        }
+        engine::GameObject& bone = engine::GameObject::Create("Loaded Round", &weapon->GetTransform());
+        bone.SetLayer(Layers::FirstPersonView);
+        bone.GetTransform().SetLocalPosition(m_At);
+        m_Bone = engine::Handle<engine::GameObject>(&bone);
+        m_Bones = {engine::Handle<engine::Transform>(&bone.GetTransform())};
+        rig->Equipment().BulletBones = m_Bones;
+    }
+
+protected:
+    void OnDestroy() override {
+        if (engine::GameObject* bone = m_Bone.Get()) engine::Destroy(*bone);
+        // The next model may have put its own bones in already.
+        EquipmentHandler* rig = Handler.Get();
+        if (rig != nullptr && rig->Equipment().BulletBones == m_Bones) rig->Equipment().BulletBones.clear();
+    }
+
+private:
+    engine::Vector3 m_At;
+    engine::Handle<engine::GameObject> m_Bone;
+    std::vector<engine::Handle<engine::Transform>> m_Bones;
+};
+
+// A round that shows only while it is loaded: gone with the shot, back
+// `reloadShown` seconds into the reload.
+void ShowLoadedRound(engine::GameObject& root, engine::Vector3 at, engine::TemplateRef round, float reloadShown) {
+    root.AddComponent<LoadedRoundBone>(at);
+    EquipmentCorrector::CartridgeCorrector& shown = root.AddComponent<EquipmentCorrector>().Cartridges();
+    shown.CartridgeChangeMethod = EquipmentCorrector::CartridgeChangeMode::DisableWholeCartridge;
+    shown.ChangeCartridgeWhileFiring = true;
+    shown.FakeExtraCartridges = true;
+    shown.CartridgePrefab = std::move(round);
+    shown.BulletOffsets = {engine::Vector3::Zero()};
+    shown.CartridgeDelay = reloadShown;
+}
+
+engine::TemplateRef RoundVisual(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                                std::vector<std::shared_ptr<engine::Material>> materials) {
+    return std::make_shared<engine::Template>(name, [mesh, materials](engine::GameObject& root) {
+        root.SetLayer(Layers::FirstPersonView);
+        root.AddComponent<engine::MeshRenderer>(mesh).SetSharedMaterials(materials);
+        root.AddComponent<CartridgeObject>();
+    });
+}
+
+// The bolt in the crossbow's groove, its vanes at the string.
+engine::TemplateRef LoadedBolt() {
+    return RoundVisual("Loaded Bolt",
+                       BuildShapeMesh("Loaded Bolt", {Tube({0.0f, 0.0f, 0.0f}, 0.008f, 0.24f, 0),
+                                                      Box({0.0f, 0.0f, 0.125f}, {0.012f, 0.012f, 0.02f}, 1, {0.0f, 0.0f, 45.0f}),
+                                                      Box({0.0f, 0.008f, -0.1f}, {0.002f, 0.014f, 0.035f}, 2)}),
+                       {Paint("Loaded Bolt Shaft", {0.55f, 0.4f, 0.22f, 1.0f}), Paint("Loaded Bolt Tip", {0.3f, 0.3f, 0.32f, 1.0f}),
+                        Paint("Loaded Bolt Vanes", {0.8f, 0.15f, 0.1f, 1.0f})});
+}
+
+// The rocket's warhead at the tube's mouth, wider than the tube, as it is
+// seen from behind it.
+engine::TemplateRef LoadedWarhead() {
+    return RoundVisual("Loaded Warhead",
+                       BuildShapeMesh("Loaded Warhead", {{PrimitiveType::Sphere, {0.0f, 0.0f, 0.07f}, {0.1f, 0.1f, 0.17f}, {}, 0},
+                                                         Tube({0.0f, 0.0f, -0.01f}, 0.06f, 0.04f, 1)}),
+                       {Paint("Loaded Warhead", {0.45f, 0.47f, 0.36f, 1.0f}), Paint("Loaded Warhead Band", {0.75f, 0.6f, 0.2f, 1.0f})});
 }
 
 // The shared firearm content: tuning, override clips, recoil and motion.
@@ -291,6 +372,8 @@ FPItem CrossbowFPItem(const engine::AnimatorControllerRef& armsController) {
         shot.SpawnOffset = {0.0f, -0.05f, 0.45f};
         // The string lets go at once; a bow would hold longer.
         shot.SpawnDelay = 0.05f;
+        // The next bolt is laid in as the cocking ends.
+        ShowLoadedRound(root, {0.0f, 0.045f, 0.15f}, LoadedBolt(), spec.Reload.ReloadDuration * 0.75f);
     });
     item.m_EquipmentSkins = {FPItem::EquipmentSkin{
         CrossbowMesh(),
@@ -317,6 +400,7 @@ FPItem RocketLauncherFPItem(const engine::AnimatorControllerRef& armsController)
             // Clear of the player's own body, in front of the tube's mouth.
             shot.SpawnOffset = {0.0f, -0.05f, 0.9f};
             shot.SpawnDelay = 0.15f;
+            ShowLoadedRound(root, {0.0f, 0.05f, 0.48f}, LoadedWarhead(), spec.Reload.ReloadDuration * 0.7f);
             // The flash and its light at the tube's front end; a rocket leaves no casing.
             auto& effects = root.AddComponent<GunVisualEffects>();
             GunVisualEffects::VisualEffectsSettings& flash = effects.ParticleEffects();

@@ -18,6 +18,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
+#include "equipment/CartridgeObject.h"
+#include "equipment/EquipmentCorrector.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Explosive.h"
@@ -158,12 +160,21 @@ TEST(LaunchersInTheSandbox, EachLauncherOnTheRackIsTakenHeldAndFiredFromThePouch
         const int stored = launcher->GetStorageAmmo();
         EXPECT_GT(stored, 0) << c.ammo;
 
+        // The loaded bolt or warhead shows on the model while it is in.
+        auto* corrector = launcher->GetComponent<EquipmentCorrector>();
+        ASSERT_NE(corrector, nullptr);
+        ASSERT_EQ(corrector->CartridgeObjects().size(), 1u);
+        const engine::GameObject& round = corrector->CartridgeObjects()[0]->GetGameObject();
+        EXPECT_TRUE(round.ActiveSelf()) << c.item;
+
         ASSERT_TRUE(run.player->UseOnce.Try()) << c.item;
         run.Advance(0.3f);
         EXPECT_EQ(launcher->CurrentAmmoInfo.Get().CurrentInMagazine, 0);
+        EXPECT_FALSE(round.ActiveSelf()) << c.item << ": gone with the shot";
         // The emptied launcher reloads by itself from the pouch.
         run.Advance(3.5f);
         EXPECT_EQ(launcher->CurrentAmmoInfo.Get().CurrentInMagazine, 1) << c.item;
+        EXPECT_TRUE(round.ActiveSelf()) << c.item << ": back with the reload";
         EXPECT_EQ(launcher->GetStorageAmmo(), stored - 1) << c.item;
         EXPECT_EQ(run.Health(), 100.0f) << "the shot went off far away";
     }
