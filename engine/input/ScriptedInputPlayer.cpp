@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInputPlayer.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -13,6 +15,27 @@ namespace {
 // Game times accumulate frame by frame in floating point: a line at 1.5 s
 // must not slip a frame because the clock reads 1.4999999.
 constexpr double TimeSlack = 1e-6;
+
+// What a press of the key types on a keyboard without modifiers: a real key
+// goes down with its text, and code that reads typed text (a digit picking
+// a slot) must see the script's press as it would a person's.
+std::string TypedText(KeyCode key) {
+    const int code = static_cast<int>(key);
+    if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('a' + code - static_cast<int>(KeyCode::A)));
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) {
+        return std::string(1, static_cast<char>('0' + code - static_cast<int>(KeyCode::Alpha0)));
+    }
+    if (key >= KeyCode::Keypad0 && key <= KeyCode::Keypad9) {
+        return std::string(1, static_cast<char>('0' + code - static_cast<int>(KeyCode::Keypad0)));
+    }
+    if (key == KeyCode::Space) return " ";
+    return {};
+}
+
+void PressKey(InputSystem& input, KeyCode key) {
+    input.InjectKeyDown(key);
+    if (const std::string text = TypedText(key); !text.empty()) input.InjectText(text);
+}
 
 }  // namespace
 
@@ -38,10 +61,10 @@ void ScriptedInputPlayer::Run(InputSystem& input, const ScriptedInputLine& line)
         case ScriptedAction::Click: Press(input, line, true); break;
         case ScriptedAction::Up: Lift(input, line); break;
         case ScriptedAction::Key:
-            input.InjectKeyDown(line.key);
+            PressKey(input, line.key);
             input.InjectKeyUp(line.key);
             break;
-        case ScriptedAction::KeyDown: input.InjectKeyDown(line.key); break;
+        case ScriptedAction::KeyDown: PressKey(input, line.key); break;
         case ScriptedAction::KeyUp: input.InjectKeyUp(line.key); break;
         case ScriptedAction::Axis:
             m_Holds.push_back({line.target, line.value, line.time + static_cast<double>(line.duration)});

@@ -164,6 +164,18 @@ TEST_F(ScriptedInputTest, KeyAndAxisLinesDriveTheKeyboardAndTheAxes) {
     EXPECT_EQ(looking, (std::vector<int>{2, 3, 4}));
 }
 
+// Code that reads typed text (a digit picking a slot) sees a scripted press
+// as it would a person's: the key goes down with its character.
+TEST_F(ScriptedInputTest, AScriptedKeyTypesWhatThatKeyTypes) {
+    std::vector<std::string> typed;
+    engine::GameObject::Create("Probe").AddComponent<Probe>([&](int) {
+        if (!Input::InputString().empty()) typed.push_back(Input::InputString());
+    });
+    Play("0.10 key 3\n0.20 keydown Q\n0.30 keyup Q\n0.40 key Keypad7\n0.50 key Space\n0.60 key F2\n0.70 key Escape\n");
+    RunTo(8);
+    EXPECT_EQ(typed, (std::vector<std::string>{"3", "q", "7", " "})) << "no text on a release, nor for keys without it";
+}
+
 TEST_F(ScriptedInputTest, AScriptedFingerCannotPressAControlUnderABlockingPanel) {
     Panel("Inventory", *canvasObject, 0, 0, 800, 600);
     engine::LogCapture capture;
