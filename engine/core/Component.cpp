@@ -11,7 +11,16 @@
 
 namespace engine {
 
+namespace {
+// From 1, so that 0 can mean "never read".
+std::uint64_t g_ReceiverSerial = 1;
+}  // namespace
+
 Component::~Component() = default;
+
+std::uint64_t Component::ReceiverSerial() { return g_ReceiverSerial; }
+
+void Component::ReceiversChanged() { ++g_ReceiverSerial; }
 
 std::uint32_t detail::AssignClassIndex(const Component& component) {
     static std::unordered_map<std::type_index, std::uint32_t> indexes;
@@ -32,6 +41,7 @@ bool Component::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    ReceiversChanged();
     if (m_GameObject) m_GameObject->GetRuntime().OnBehaviourEnabledChanged(*this);
 }
 

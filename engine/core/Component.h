@@ -57,6 +57,13 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
+    // Rises whenever the components that may receive a call could have
+    // changed: one added or enabled, an object activated or moved to another
+    // parent, one found to lack a stay hook. A cache of who listens on an
+    // object holds while it does not rise (components going away need no
+    // rise: a cache that still counts them only asks them again).
+    static std::uint64_t ReceiverSerial();
+
 protected:
     Component() = default;
 
@@ -83,8 +90,8 @@ private:
     virtual void FixedUpdate() { m_MissingHooks |= kNoFixedUpdate; }
     virtual void LateUpdate() { m_MissingHooks |= kNoLateUpdate; }
     // The same for the physics callbacks that come every step while touching.
-    virtual void OnCollisionStay(const Collision& /*collision*/) { m_MissingHooks |= kNoCollisionStay; }
-    virtual void OnTriggerStay(Collider& /*other*/) { m_MissingHooks |= kNoTriggerStay; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { LearnMissing(kNoCollisionStay); }
+    virtual void OnTriggerStay(Collider& /*other*/) { LearnMissing(kNoTriggerStay); }
 
     enum MissingHook : std::uint8_t {
         kNoUpdate = 1,
@@ -93,6 +100,15 @@ private:
         kNoCollisionStay = 8,
         kNoTriggerStay = 16,
     };
+
+    static void ReceiversChanged();
+    // The stay hooks are called on every component of an object that has a
+    // listener, so only the first call of each says anything.
+    void LearnMissing(std::uint8_t hook) {
+        if (m_MissingHooks & hook) return;
+        m_MissingHooks |= hook;
+        ReceiversChanged();
+    }
 
     friend class Runtime;
     friend class GameObject;

@@ -4,6 +4,9 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_LayerSerial = 0;
+}  // namespace
 
 GameObject::GameObject(Runtime& runtime, std::string name, int sceneIndex)
     : m_Runtime(&runtime), m_Name(std::move(name)), m_SceneIndex(sceneIndex) {}
@@ -33,8 +36,12 @@ void GameObject::SetLayer(int layer) {
         Log::Error("Layer {} of '{}' is outside 0..31; kept {}", layer, m_Name, m_Layer);
         return;
     }
+    if (m_Layer == layer) return;
     m_Layer = layer;
+    ++g_LayerSerial;
 }
+
+std::uint64_t GameObject::LayerSerial() { return g_LayerSerial; }
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
@@ -48,6 +55,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     // Named now, while the object is whole, so typed lookups never see a half-built class.
     detail::ClassIndexOf(ref);
     m_Components.push_back(std::move(component));
+    Component::ReceiversChanged();
     m_Runtime->RegisterComponent(ref);
 }
 

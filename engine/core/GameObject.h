@@ -2,6 +2,7 @@
 // layer and an active flag. Created and owned by the Runtime.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     int Layer() const { return m_Layer; }
     // Layers are 0..31; other values are refused with a log line.
     void SetLayer(int layer);
+    // Rises whenever any object's layer changes, so a reader that keeps
+    // copies of layers need not compare them while it holds.
+    static std::uint64_t LayerSerial();
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }

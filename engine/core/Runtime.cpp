@@ -269,6 +269,7 @@ void Runtime::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) 
 }
 
 void Runtime::OnActiveChanged(GameObject& object) {
+    Component::ReceiversChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<GameObject*> activated;
