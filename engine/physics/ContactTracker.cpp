@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/internal/physics/BulletConvert.h"
 #include "engine/internal/physics/PhysicsState.h"
+#include "engine/internal/physics/WatchedDispatcher.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -35,7 +36,7 @@ int ContactTracker::TouchingPairCount() const {
     return count;
 }
 
-void ContactTracker::AfterStep(btDispatcher& dispatcher) {
+void ContactTracker::AfterStep(WatchedDispatcher& dispatcher) {
     if (m_Delivering) {
         Log::Error("A contact callback stepped the physics world; its contacts are left for the next step");
         return;
@@ -43,54 +44,77 @@ void ContactTracker::AfterStep(btDispatcher& dispatcher) {
     // The new set is in place before any callback runs, so a callback that
     // disables a collider ends that collider's pairs once, through Forget.
     std::swap(m_Previous, m_Current);
+    // Gathering lists the step's events too: the exits (each touch of the
+    // last step that is gone, in key order) go first, then what stayed and
+    // what began, in key order.
     Gather(dispatcher);
-
-    // Both sets are in key order, so walks side by side find what ended (the
-    // exits go first), then what stayed and what began.
-    m_Events.clear();
-    for (int pass = 0; pass < 2; ++pass) {
-        std::size_t p = 0;
-        std::size_t c = 0;
-        while (p < m_Previous.used || c < m_Current.used) {
-            if (p < m_Previous.used && m_Previous.touches[p].ended) {
-                ++p;
-            } else if (c >= m_Current.used ||
-                       (p < m_Previous.used && m_Previous.touches[p].key < m_Current.touches[c].key)) {
-                if (pass == 0) m_Events.push_back({true, p, Phase::Exit});
-                ++p;
-            } else {
-                const bool stayed = p < m_Previous.used && m_Previous.touches[p].key == m_Current.touches[c].key;
-                if (pass == 1) m_Events.push_back({false, c, stayed ? Phase::Stay : Phase::Enter});
-                if (stayed) ++p;
-                ++c;
-            }
-        }
-    }
 
     m_Delivering = true;
     // By index: a callback may end pairs (which only blanks them) but adds none.
-    for (std::size_t e = 0; e < m_Events.size(); ++e) {
-        const Event event = m_Events[e];
-        const TouchSet& set = event.fromPrevious ? m_Previous : m_Current;
-        const Touch& touch = set.touches[event.index];
-        Collider* a = touch.a;
-        Collider* b = touch.b;
+    for (std::size_t e = 0; e < m_Exits.size(); ++e) Deliver(m_Previous.touches[m_Exits[e]], m_Previous, Phase::Exit);
+    for (std::size_t e = 0; e < m_Arrivals.size(); ++e) {
+        const Event event = m_Arrivals[e];
+        Touch& touch = m_Current.touches[event.index];
+        const bool stay = event.phase == Phase::Stay;
+        // Most stays of a pile at rest end here, without a look at a collider.
+        if (stay && touch.hearingSerial == Component::ReceiverSerial() && !touch.hearsA && !touch.hearsB) continue;
         // An earlier callback this step may have taken one of them out.
-        if (event.phase != Phase::Exit && (!a->IsInWorld() || !b->IsInWorld())) continue;
-        Deliver(touch, set, event.phase);
+        if (!touch.a->IsInWorld() || !touch.b->IsInWorld()) continue;
+        if (stay && !HearsStay(touch)) continue;
+        Deliver(touch, m_Current, event.phase);
     }
     m_Delivering = false;
 }
 
-void ContactTracker::Gather(btDispatcher& dispatcher) {
+void ContactTracker::ManifoldChanged(const btPersistentManifold& manifold) {
+    for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+        if (const PhysicsObject* record = PhysicsObject::Of(object)) record->manifoldChanged = true;
+    }
+}
+
+void ContactTracker::Unbind(const PhysicsObject& record) {
+    for (std::size_t i = 0; i < m_Current.used; ++i) {
+        Touch& touch = m_Current.touches[i];
+        if (touch.objectA == &record || touch.objectB == &record) touch.unbound = true;
+    }
+}
+
+bool ContactTracker::FirstLook(const btCollisionObject& object, const PhysicsObject& record) const {
+    // Bullet only refreshes a manifold when one of its objects is awake, and
+    // an object awake at the step's collision pass is still awake after it:
+    // asleep at the last gather and at this one means asleep throughout.
+    const bool asleep = !object.isActive();
+    record.quiet =
+        asleep && record.asleepInGather != 0 && record.asleepInGather + 1 == m_Gather && !record.manifoldChanged;
+    record.manifoldChanged = false;
+    if (asleep) record.asleepInGather = m_Gather;
+    record.seenInGather = m_Gather;
+    return record.quiet;
+}
+
+bool ContactTracker::CarriedOver(const Touch& touch) const {
+    // Both objects were seen in this gather (so they still exist) and their
+    // manifold was passed over as quiet.
+    return !touch.ended && !touch.unbound && touch.objectA->seenInGather == m_Gather && touch.objectA->quiet &&
+           touch.objectB->seenInGather == m_Gather && touch.objectB->quiet;
+}
+
+void ContactTracker::Gather(WatchedDispatcher& dispatcher) {
+    ++m_Gather;
     m_Found.clear();
     m_FoundPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    bool allQuiet = true;
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const PhysicsObject* objectA = PhysicsObject::Of(manifold->getBody0());
         const PhysicsObject* objectB = PhysicsObject::Of(manifold->getBody1());
         if (objectA == nullptr || objectB == nullptr) continue;
+        // Both are asked, so each object's notes stay current.
+        const bool quietA = Quiet(*manifold->getBody0(), *objectA);
+        const bool quietB = Quiet(*manifold->getBody1(), *objectB);
+        if (quietA && quietB) continue;  // its pairs are carried over from the last step
+        allQuiet = false;
         const bool trigger = objectA->trigger || objectB->trigger;
         const bool controller = objectA->controller || objectB->controller;
         // Controllers report their own contacts during Move; here they only
@@ -122,7 +146,6 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
                 found.swapped = swapped;
                 found.trigger = trigger;
                 found.controller = controller;
-                found.firstMid = FromBullet(mid);
                 found.firstPoint = m_FoundPoints.size();
                 found.pointCount = 0;
                 m_Found.push_back(found);
@@ -139,37 +162,100 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
 
+    // The last step's touches and the pairs read afresh, merged in key order
+    // into this step's set: a touch carried over stays, one of a pair read
+    // afresh stays or begins, any other of the last step ends. No carried
+    // key is among those read: a pair has one manifold.
     TouchSet& set = m_Current;
     set.used = 0;
     set.points.clear();
-    for (std::size_t i = 0; i < m_Found.size();) {
-        const Found& first = m_Found[i];
-        if (set.used == set.touches.size()) set.touches.emplace_back();
-        Touch& touch = set.touches[set.used++];
-        touch.key = first.key;
-        touch.a = first.a;
-        touch.b = first.b;
-        touch.trigger = first.trigger;
-        touch.controller = first.controller;
-        touch.ended = false;
-        touch.objectA = first.objectA;
-        touch.objectB = first.objectB;
-        touch.swapped = first.swapped;
-        touch.firstMid = first.firstMid;
-        touch.firstPoint = set.points.size();
-        for (; i < m_Found.size() && m_Found[i].key == touch.key; ++i) {
-            const auto from = m_FoundPoints.begin() + static_cast<std::ptrdiff_t>(m_Found[i].firstPoint);
-            set.points.insert(set.points.end(), from, from + static_cast<std::ptrdiff_t>(m_Found[i].pointCount));
+    m_Exits.clear();
+    m_Arrivals.clear();
+    // When every manifold is quiet and none went or was emptied since the
+    // last gather, each touch of the last step still has its manifold, and
+    // a quiet one: all carry over but those ended since. Otherwise each is
+    // asked, in a walk of its own: an answer reads two records that may be
+    // far apart, and a walk with nothing else to do lets those reads overlap.
+    const bool settled = allQuiet && dispatcher.Changes() == m_ChangesAtGather;
+    m_ChangesAtGather = dispatcher.Changes();
+    std::size_t carried = 0;
+    for (std::size_t t = 0; t < m_Previous.used; ++t) {
+        Touch& touch = m_Previous.touches[t];
+        touch.carried = settled ? !touch.ended && !touch.unbound : CarriedOver(touch);
+        carried += touch.carried ? 1 : 0;
+    }
+    if (m_Found.empty() && carried == m_Previous.used) {
+        // Nothing began, changed or ended: the last step's set is this one's.
+        std::swap(m_Current, m_Previous);
+        for (std::size_t t = 0; t < m_Current.used; ++t) m_Arrivals.push_back({t, Phase::Stay});
+        return;
+    }
+    std::size_t p = 0;
+    std::size_t i = 0;
+    for (;;) {
+        // A touch ended since (Forget or Drop) has had its exit.
+        while (p < m_Previous.used && m_Previous.touches[p].ended) ++p;
+        const bool previous = p < m_Previous.used;
+        const bool found = i < m_Found.size();
+        if (!previous && !found) break;
+        if (previous && (!found || m_Previous.touches[p].key < m_Found[i].key)) {
+            const Touch& touch = m_Previous.touches[p];
+            if (touch.carried) {
+                m_Arrivals.push_back({set.used, Phase::Stay});
+                CarryOver(touch, m_Previous, set);
+            } else {
+                m_Exits.push_back(p);
+            }
+            ++p;
+        } else {
+            const bool stayed = previous && m_Previous.touches[p].key == m_Found[i].key;
+            m_Arrivals.push_back({set.used, stayed ? Phase::Stay : Phase::Enter});
+            i = AddFound(i, set);
+            if (stayed) ++p;
         }
-        touch.pointCount = set.points.size() - touch.firstPoint;
     }
 }
 
-Vector3 ContactTracker::VelocityOfBRelativeToA(const Touch& touch) {
+void ContactTracker::CarryOver(const Touch& touch, const TouchSet& from, TouchSet& to) {
+    if (to.used == to.touches.size()) to.touches.emplace_back();
+    Touch& copy = to.touches[to.used++];
+    copy = touch;
+    copy.firstPoint = to.points.size();
+    const auto first = from.points.begin() + static_cast<std::ptrdiff_t>(touch.firstPoint);
+    to.points.insert(to.points.end(), first, first + static_cast<std::ptrdiff_t>(touch.pointCount));
+}
+
+std::size_t ContactTracker::AddFound(std::size_t first, TouchSet& set) {
+    const Found& found = m_Found[first];
+    if (set.used == set.touches.size()) set.touches.emplace_back();
+    Touch& touch = set.touches[set.used++];
+    touch.key = found.key;
+    touch.a = found.a;
+    touch.b = found.b;
+    touch.trigger = found.trigger;
+    touch.controller = found.controller;
+    touch.ended = false;
+    touch.unbound = false;
+    touch.hearingSerial = 0;
+    touch.objectA = found.objectA;
+    touch.objectB = found.objectB;
+    touch.swapped = found.swapped;
+    touch.firstPoint = set.points.size();
+    std::size_t i = first;
+    for (; i < m_Found.size() && m_Found[i].key == touch.key; ++i) {
+        const auto from = m_FoundPoints.begin() + static_cast<std::ptrdiff_t>(m_Found[i].firstPoint);
+        set.points.insert(set.points.end(), from, from + static_cast<std::ptrdiff_t>(m_Found[i].pointCount));
+    }
+    touch.pointCount = set.points.size() - touch.firstPoint;
+    return i;
+}
+
+Vector3 ContactTracker::VelocityOfBRelativeToA(const Touch& touch, const TouchSet& set) {
     // As the two moved into the step (the bodies keep those velocities until
     // the next one), at the pair's first point.
-    const Vector3 velocityA = PointVelocity(*touch.objectA, touch.firstMid);
-    const Vector3 velocityB = PointVelocity(*touch.objectB, touch.firstMid);
+    const Vector3 firstPoint = set.points[touch.firstPoint].point;
+    const Vector3 velocityA = PointVelocity(*touch.objectA, firstPoint);
+    const Vector3 velocityB = PointVelocity(*touch.objectB, firstPoint);
     return touch.swapped ? velocityA - velocityB : velocityB - velocityA;
 }
 
@@ -225,7 +311,7 @@ Collision ContactTracker::Describe(const Touch& touch, const TouchSet& set, bool
     collision.gameObject = collision.rigidbody ? &collision.rigidbody->GetGameObject() : &other->GetGameObject();
     collision.transform = &collision.gameObject->GetTransform();
     if (phase == Phase::Exit) return collision;
-    const Vector3 relative = VelocityOfBRelativeToA(touch);
+    const Vector3 relative = VelocityOfBRelativeToA(touch, set);
     collision.relativeVelocity = fromA ? relative : -relative;
     collision.contacts.reserve(touch.pointCount);
     for (std::size_t i = touch.firstPoint; i < touch.firstPoint + touch.pointCount; ++i) {
@@ -233,6 +319,35 @@ Collision ContactTracker::Describe(const Touch& touch, const TouchSet& set, bool
         collision.contacts.push_back({p.point, fromA ? p.normalTowardsA : -p.normalTowardsA, p.separation, self, other});
     }
     return collision;
+}
+
+bool ContactTracker::HearsStay(Collider& collider, bool trigger) {
+    ColliderState& state = *collider.m_State;
+    const std::uint64_t serial = Component::ReceiverSerial();
+    if (state.hearingSerial != serial) {
+        GameObject* receivers[2];
+        const int count = Receivers(collider, receivers);
+        state.hearsCollisionStay = false;
+        state.hearsTriggerStay = false;
+        for (int i = 0; i < count; ++i) {
+            if (PhysicsCallbacks::ListensForCollisionStay(*receivers[i])) state.hearsCollisionStay = true;
+            if (PhysicsCallbacks::ListensForTriggerStay(*receivers[i])) state.hearsTriggerStay = true;
+        }
+        state.hearingSerial = serial;
+    }
+    return trigger ? state.hearsTriggerStay : state.hearsCollisionStay;
+}
+
+bool ContactTracker::HearsStay(Touch& touch) {
+    // Copied from the colliders onto the touch, which a pile at rest carries
+    // over step after step, so a step reads no collider to learn it again.
+    const std::uint64_t serial = Component::ReceiverSerial();
+    if (touch.hearingSerial != serial) {
+        touch.hearsA = HearsStay(*touch.a, touch.trigger);
+        touch.hearsB = HearsStay(*touch.b, touch.trigger);
+        touch.hearingSerial = serial;
+    }
+    return touch.hearsA || touch.hearsB;
 }
 
 void ContactTracker::Deliver(const Touch& touch, const TouchSet& set, Phase phase) {
@@ -261,17 +376,11 @@ void ContactTracker::Deliver(const Touch& touch, const TouchSet& set, Phase phas
             case Phase::Exit: PhysicsCallbacks::CollisionExit(receiver, collision); break;
         }
     };
-    // A stay nobody on a side listens for is not even described.
-    auto listens = [phase](GameObject* const* receivers, int count) {
-        if (phase != Phase::Stay) return true;
-        for (int i = 0; i < count; ++i) {
-            if (PhysicsCallbacks::ListensForCollisionStay(*receivers[i])) return true;
-        }
-        return false;
-    };
-    const bool toA = listens(receiversOfA, countA);
-    const bool toB = listens(receiversOfB, countB);
-    if (!toA && !toB) return;
+    // A stay nobody on a side listens for is not even described (the cached
+    // answer may say yes where the components would now say no; the call
+    // itself asks them again).
+    const bool toA = phase != Phase::Stay || HearsStay(*a, false);
+    const bool toB = phase != Phase::Stay || HearsStay(*b, false);
     // Both records are made before the first call, as the pair stands now.
     const Collision forA = toA ? Describe(touch, set, true, phase) : Collision{};
     const Collision forB = toB ? Describe(touch, set, false, phase) : Collision{};

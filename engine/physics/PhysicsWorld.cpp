@@ -33,6 +33,7 @@ float VolumeOf(const btCollisionShape& shape) {
 void PlaceAtTransform(BodyState& state, const Transform& transform) {
     state.syncedPosition = transform.Position();
     state.syncedRotation = transform.Rotation();
+    state.syncedPoseSerial = transform.PoseSerial();
     const btTransform pose = ToBullet(state.syncedPosition + state.syncedRotation * state.centerOfMass,
                                       state.syncedRotation);
     state.body->setWorldTransform(pose);
@@ -143,6 +144,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (!collider.m_State) collider.m_State = std::make_unique<ColliderState>();
     if (!BuildColliderShape(collider)) return;
     collider.m_World = this;
+    collider.m_State->registration = ++m_Registrations;
     m_Colliders.push_back(&collider);
     Attach(collider);
 }
@@ -175,6 +177,8 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
 }
 
 void PhysicsWorld::Attach(Collider& collider) {
+    // Its receivers may change with its body.
+    collider.m_State->hearingSerial = 0;
     Rigidbody* body = BodyFor(collider);
     if (body != nullptr && collider.CanJoinBody()) {
         collider.m_State->compoundBody = body;
@@ -232,11 +236,15 @@ void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* followed) {
                                                                      : btBroadphaseProxy::KinematicFilter;
     m_Bullet->world.addCollisionObject(object.get(), group, btBroadphaseProxy::AllFilter);
     state.object = std::move(object);
+    const auto at = std::upper_bound(m_Standalone.begin(), m_Standalone.end(), state.registration,
+                                     [](std::uint64_t r, const Collider* c) { return r < c->m_State->registration; });
+    m_Standalone.insert(at, &collider);
 }
 
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
     ColliderState& state = *collider.m_State;
     if (!state.object) return;
+    m_Standalone.erase(std::find(m_Standalone.begin(), m_Standalone.end(), &collider));
     m_Bullet->world.removeCollisionObject(state.object.get());
     state.object.reset();
 }
@@ -261,6 +269,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     state.body->setAngularVelocity(ToBullet(body.m_AngularVelocity));
     body.m_World = this;
     m_Bodies.push_back(&body);
+    m_BodySlots.push_back({&body, &state, state.body.get(), &body.GetGameObject(), &body.GetTransform()});
 
     // Colliders already in the world that now belong to this body move over.
     std::vector<Collider*> adopted;
@@ -283,8 +292,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     for (Collider* c : released) Detach(*c);
     RemoveBulletBody(body);
+    // Pairs of its colliders that go on without it must not read its record
+    // once the body is gone.
+    m_Tracker->Unbind(state.record);
     body.m_World = nullptr;
-    m_Bodies.erase(std::find(m_Bodies.begin(), m_Bodies.end(), &body));
+    const auto at = std::find(m_Bodies.begin(), m_Bodies.end(), &body);
+    m_BodySlots.erase(m_BodySlots.begin() + (at - m_Bodies.begin()));
+    m_Bodies.erase(at);
     state.body.reset();
     state.compound.reset();
     state.colliders.clear();
@@ -419,49 +433,82 @@ void PhysicsWorld::TeleportBody(Rigidbody& body) {
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     if (!m_Bullet || fixedDeltaTime <= 0.0f) return;
-    SyncTransforms();
-    for (Rigidbody* body : m_Bodies) SyncBody(*body, fixedDeltaTime);
+    const bool layersHeld = GameObject::LayerSerial() == m_LayersSeen;
+    SyncColliders(layersHeld);
+    // Each body's own pass (its Transform, then its velocities going in)
+    // touches no other body, so one walk does both.
+    for (const BodySlot& slot : m_BodySlots) {
+        SyncBodyTransform(slot, layersHeld);
+        SyncBody(slot, fixedDeltaTime);
+    }
+    m_LayersSeen = GameObject::LayerSerial();
 
     m_Bullet->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     ++m_StepCount;
 
-    for (Rigidbody* body : m_Bodies) WriteBack(*body);
+    for (const BodySlot& slot : m_BodySlots) WriteBack(slot);
     // Triggers and meshes riding on dynamic bodies follow them now, so
-    // queries before the next step see them where their bodies are.
-    for (Collider* c : m_Colliders) {
-        const PhysicsObject& record = c->m_State->record;
-        if (c->m_State->object && record.body != nullptr && record.motion == PhysicsObject::Motion::Dynamic) {
-            SyncCollider(*c);
+    // queries before the next step see them where their bodies are. One on
+    // a body that did not move has nothing to follow.
+    m_Moved.clear();
+    for (Collider* c : m_Standalone) {
+        const ColliderState& state = *c->m_State;
+        if (state.record.body == nullptr || state.record.motion != PhysicsObject::Motion::Dynamic) continue;
+        if (state.syncedPoseSerial == c->GetTransform().PoseSerial() &&
+            (GameObject::LayerSerial() == m_LayersSeen || state.record.layer == c->Layer())) {
+            continue;
         }
+        m_Moved.push_back(c);
+    }
+    for (Collider* c : m_Moved) {
+        if (c->m_World == this && c->m_State->object) SyncCollider(*c);
     }
     m_Tracker->AfterStep(m_Bullet->dispatcher);
 }
 
 void PhysicsWorld::SyncTransforms() {
     if (!m_Bullet) return;
-    // A rebuild (scale change) may reorder nothing but can touch the list's
-    // bodies, so walk a copy.
-    const std::vector<Collider*> colliders = m_Colliders;
-    for (Collider* c : colliders) {
-        if (c->m_World != this || !c->m_State->object) continue;
-        // Colliders that did not move (the static level, resting props) are left alone.
+    const bool layersHeld = GameObject::LayerSerial() == m_LayersSeen;
+    SyncColliders(layersHeld);
+    for (const BodySlot& slot : m_BodySlots) SyncBodyTransform(slot, layersHeld);
+    m_LayersSeen = GameObject::LayerSerial();
+}
+
+void PhysicsWorld::SyncColliders(bool layersHeld) {
+    // Colliders that did not move (the static level, resting props) are left
+    // alone. A sync may rebuild a collider, which changes the list, so the
+    // moved ones are found first.
+    m_Moved.clear();
+    for (Collider* c : m_Standalone) {
         const ColliderState& state = *c->m_State;
-        if (state.syncedPoseSerial == c->GetTransform().PoseSerial() && state.record.layer == c->Layer()) continue;
-        SyncCollider(*c);
-    }
-    for (Rigidbody* body : m_Bodies) {
-        BodyState& state = *body->m_State;
-        const int layer = body->GetGameObject().Layer();
-        if (layer != state.record.layer) {
-            state.record.layer = layer;
-            RefreshPairs(*state.body);
-        }
-        if (body->m_IsKinematic) {
-            PushKinematic(*body);
+        if (state.syncedPoseSerial == c->GetTransform().PoseSerial() &&
+            (layersHeld || state.record.layer == c->Layer())) {
             continue;
         }
-        const Transform& t = body->GetTransform();
-        if (t.Position() != state.syncedPosition || t.Rotation() != state.syncedRotation) TeleportBody(*body);
+        m_Moved.push_back(c);
+    }
+    for (Collider* c : m_Moved) {
+        if (c->m_World == this && c->m_State->object) SyncCollider(*c);
+    }
+}
+
+void PhysicsWorld::SyncBodyTransform(const BodySlot& slot, bool layersHeld) {
+    BodyState& state = *slot.state;
+    if (!layersHeld && slot.object->Layer() != state.record.layer) {
+        state.record.layer = slot.object->Layer();
+        RefreshPairs(*slot.rigid);
+    }
+    if (state.record.motion == PhysicsObject::Motion::Kinematic) {
+        PushKinematic(*slot.body);
+        return;
+    }
+    // A body the simulation alone moved (or that sleeps) is left alone.
+    const Transform& t = *slot.transform;
+    if (t.PoseSerial() == state.syncedPoseSerial) return;
+    if (t.Position() != state.syncedPosition || t.Rotation() != state.syncedRotation) {
+        TeleportBody(*slot.body);
+    } else {
+        state.syncedPoseSerial = t.PoseSerial();
     }
 }
 
@@ -487,10 +534,11 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     m_Bullet->world.updateSingleAabb(state.object.get());
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
-    BodyState& state = *body.m_State;
-    btRigidBody& rigid = *state.body;
-    if (body.m_IsKinematic) {
+void PhysicsWorld::SyncBody(const BodySlot& slot, float dt) {
+    Rigidbody& body = *slot.body;
+    BodyState& state = *slot.state;
+    btRigidBody& rigid = *slot.rigid;
+    if (state.record.motion == PhysicsObject::Motion::Kinematic) {
         Transform& t = body.GetTransform();
         if (state.hasMovePosition) t.SetPosition(state.movePosition);
         if (state.hasMoveRotation) t.SetRotation(state.moveRotation);
@@ -502,7 +550,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         const float maxSpin = body.m_MaxAngularVelocity;
         if (spin.length2() > maxSpin * maxSpin) spin *= maxSpin / spin.length();
         rigid.setAngularVelocity(spin);
+    } else if (state.preStepAsleep) {
+        return;
     }
+    state.preStepAsleep = state.record.motion != PhysicsObject::Motion::Kinematic && !rigid.isActive();
     state.preStepLinear = rigid.getLinearVelocity();
     state.preStepAngular = rigid.getAngularVelocity();
     state.preStepCenter = rigid.getCenterOfMassPosition();
@@ -521,11 +572,13 @@ void PhysicsWorld::PushKinematic(Rigidbody& body) {
     m_Bullet->world.updateSingleAabb(state.body.get());
 }
 
-void PhysicsWorld::WriteBack(Rigidbody& body) {
-    if (body.m_IsKinematic) return;
-    BodyState& state = *body.m_State;
-    btRigidBody& rigid = *state.body;
+void PhysicsWorld::WriteBack(const BodySlot& slot) {
+    btRigidBody& rigid = *slot.rigid;
+    // Bullet moves no sleeping body (kinematic ones never sleep).
     if (!rigid.isActive()) return;
+    BodyState& state = *slot.state;
+    if (state.record.motion == PhysicsObject::Motion::Kinematic) return;
+    Rigidbody& body = *slot.body;
     const float maxSpin = body.m_MaxAngularVelocity;
     if (rigid.getAngularVelocity().length2() > maxSpin * maxSpin) {
         rigid.setAngularVelocity(rigid.getAngularVelocity() * (maxSpin / rigid.getAngularVelocity().length()));
@@ -539,6 +592,7 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
     // not mistake that for a teleport.
     state.syncedPosition = t.Position();
     state.syncedRotation = t.Rotation();
+    state.syncedPoseSerial = t.PoseSerial();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // Physics facade; this module is reached with Runtime::Module<PhysicsWorld>().
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@
 class btCollisionWorld;
 class btCollisionObject;
 class btConvexShape;
+class btRigidBody;
 
 namespace engine {
 
@@ -34,7 +36,10 @@ class Rigidbody;
 class CharacterController;
 class CollisionFilter;
 class ContactTracker;
+class GameObject;
+class Transform;
 struct PhysicsObject;
+struct BodyState;
 struct BulletParts;
 
 class PhysicsWorld final : public RuntimeModule {
@@ -125,10 +130,24 @@ private:
     void TeleportBody(Rigidbody& body);
     void PushKinematic(Rigidbody& body);
 
+    // What a step reads of each body, in m_Bodies' order: the pointers of a
+    // chain walked once, so that a sleeping body costs a few reads that do
+    // not wait on each other.
+    struct BodySlot {
+        Rigidbody* body;
+        BodyState* state;
+        btRigidBody* rigid;
+        const GameObject* object;
+        const Transform* transform;
+    };
+
     // Stepping.
+    // `layersHeld`: no layer changed since the last sync compared them.
+    void SyncColliders(bool layersHeld);
     void SyncCollider(Collider& collider);
-    void SyncBody(Rigidbody& body, float dt);
-    void WriteBack(Rigidbody& body);
+    void SyncBodyTransform(const BodySlot& slot, bool layersHeld);
+    void SyncBody(const BodySlot& slot, float dt);
+    void WriteBack(const BodySlot& slot);
 
     // Character controllers.
     bool SweepController(const CharacterController& controller, Vector3 from, Vector3 to,
@@ -146,8 +165,13 @@ private:
     std::unique_ptr<BulletParts> m_Bullet;
     std::unique_ptr<CollisionFilter> m_Filter;
     std::unique_ptr<ContactTracker> m_Tracker;
-    std::vector<Collider*> m_Colliders;  // registration order
-    std::vector<Rigidbody*> m_Bodies;    // registration order
+    std::vector<Collider*> m_Colliders;   // registration order
+    std::vector<Collider*> m_Standalone;  // those with an object of their own, registration order
+    std::vector<Collider*> m_Moved;       // scratch: standalone colliders to sync
+    std::uint64_t m_Registrations = 0;
+    std::vector<Rigidbody*> m_Bodies;  // registration order
+    std::vector<BodySlot> m_BodySlots;
+    std::uint64_t m_LayersSeen = ~std::uint64_t{0};  // GameObject::LayerSerial at the last sync
     Vector3 m_Gravity = {0.0f, -9.81f, 0.0f};
     bool m_QueriesHitTriggers = true;
     long long m_StepCount = 0;

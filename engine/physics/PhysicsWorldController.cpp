@@ -136,6 +136,7 @@ std::vector<PhysicsWorld::ControllerPush> PhysicsWorld::ControllerPenetrations(
     const ColliderState* state = controller.m_State.get();
     if (controller.m_World != this || state == nullptr || !state->object) return {};
     ControllerOverlap overlap(*m_Filter, *state->object);
+    const WatchedDispatcher::QueryScope query(m_Bullet->dispatcher);
     m_Bullet->world.contactTest(state->object.get(), overlap);
     return overlap.pushes;
 }

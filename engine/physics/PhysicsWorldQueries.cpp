@@ -141,6 +141,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(ToBullet(center, Quaternion::Identity()));
     OverlapQuery query(probe, rules);
+    const WatchedDispatcher::QueryScope scope(m_Bullet->dispatcher);
     m_Bullet->world.contactTest(&probe, query);
     return query.Results();
 }

@@ -5,11 +5,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/internal/physics/WatchedDispatcher.h"
+
 namespace engine {
 
 struct BulletParts {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    WatchedDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
