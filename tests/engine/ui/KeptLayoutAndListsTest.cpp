@@ -8,7 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
@@ -190,6 +194,32 @@ TEST_F(KeptLayoutAndListsTest, AChangeAfterStillFramesIsLaidOutAndDrawnAsAfresh)
         caseRuntime.Advance(3, kFrame);
         EXPECT_EQ(ui.WorkDone().layoutNodes, settled.layoutNodes);
         EXPECT_EQ(ui.WorkDone().drawItems, settled.drawItems);
+    }
+}
+
+// A tween sets an element's position and an animator its Transform's scale,
+// frame after frame, with nothing else telling the interface.
+TEST_F(KeptLayoutAndListsTest, ElementsMovedByATweenAndAnAnimatorAreDrawnWhereTheyAreEachFrame) {
+    Scene s = Build();
+    runtime.Module<engine::Tweens>().Start(engine::Vector2{100, 100}, engine::Vector2{200, 150}, 0.5f,
+                                           [&s](engine::Vector2 p) { s.panel->SetAnchoredPosition(p); });
+    auto clip = std::make_shared<engine::AnimationClip>("Pulse", 0.5f, true);
+    clip->SetCurve("", engine::TransformChannel::ScaleX, engine::AnimationCurve::Linear(0.0f, 1.0f, 0.5f, 2.0f));
+    auto controller = std::make_shared<engine::AnimatorController>("Label");
+    controller->AddState("Pulse", clip);
+    s.label->GetGameObject().AddComponent<engine::Animator>(controller);
+    Settle();
+    engine::Rect lastFill = ItemOf(s.fill)->bounds;
+    float lastLabelWidth = ItemOf(s.label)->bounds.width;
+    for (int frame = 0; frame < 12; ++frame) {
+        runtime.Frame(kFrame);
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(ListsAsMadeAfresh(Ui()));
+        const engine::Rect fill = ItemOf(s.fill)->bounds;
+        EXPECT_GT(fill.x, lastFill.x) << "the tween moves the panel, and the fill with it";
+        EXPECT_GT(ItemOf(s.label)->bounds.width, lastLabelWidth) << "the animator widens the label";
+        lastFill = fill;
+        lastLabelWidth = ItemOf(s.label)->bounds.width;
     }
 }
 
