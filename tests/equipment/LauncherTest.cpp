@@ -163,6 +163,14 @@ TEST_F(LauncherTest, AFlyingShaftLooksAheadEveryStepAndHitsByItsSpeed) {
         HitRecorder& wall = Wall(8.0f, &wallObject);
         Advance(0.05f);
         ShaftedProjectile& shaft = Fly(Shaft(), c.speed);
+        int impacts = 0;
+        int impactEvents = 0;
+        shaft.Impact.AddListener(Callback<const ShaftedProjectile::ImpactInfo&>::Keyed(
+            this, [&impacts](const ShaftedProjectile::ImpactInfo& info) {
+                ++impacts;
+                EXPECT_FALSE(info.Hitbox) << "a wall is no body part";
+            }));
+        shaft.OnImpact().AddListener([&impactEvents] { ++impactEvents; });
         engine::Collider* own = shaft.GetComponent<engine::Collider>();
         EXPECT_TRUE(shaft.IsFlying());
         EXPECT_FALSE(own->IsEnabled()) << "a flying shaft meets things by looking ahead";
@@ -188,8 +196,11 @@ TEST_F(LauncherTest, AFlyingShaftLooksAheadEveryStepAndHitsByItsSpeed) {
         EXPECT_NEAR(shaft.GetTransform().Position().z, 8.2f, 1e-3f);
         EXPECT_TRUE(own->IsEnabled());
         EXPECT_FALSE(shaft.GetComponent<engine::TrailRenderer>()->IsEnabled());
+        EXPECT_EQ(impacts, 1);
+        EXPECT_EQ(impactEvents, 1);
         Advance(0.5f);
         EXPECT_EQ(wall.events.size(), 1u) << "a done shaft hits nothing more";
+        EXPECT_EQ(impacts, 1);
         engine::Destroy(*wallObject);
     }
 }
@@ -263,10 +274,14 @@ TEST_F(LauncherTest, ALookAheadWithoutADirectionLooksNowhere) {
 
 TEST_F(LauncherTest, ASecondLaunchKeepsTheFirstLauncher) {
     BuildRig();
-    ShaftedProjectile& shaft = Fly(Shaft(), 5.0f);
+    auto& shaft = *engine::Instantiate(*Shaft()).GetComponent<ShaftedProjectile>();
+    int launches = 0;
+    shaft.Launched.AddListener(Callback<>::Keyed(this, [&launches] { ++launches; }));
+    shaft.Launch(player);
     LivingEntity& other = engine::GameObject::Create("Other").AddComponent<LivingEntity>();
     shaft.Launch(&other);
     EXPECT_EQ(shaft.GetLauncher(), player);
+    EXPECT_EQ(launches, 1);
     EXPECT_TRUE(log.Contains("launched again"));
 }
 
