@@ -82,10 +82,14 @@ const engine::TemplateRef& MachetePickup() {
     return machete;
 }
 
-const engine::TemplateRef& ToolPickup(const char* tool) {
+const engine::TemplateRef& FlashlightPickup() {
     static const engine::TemplateRef flashlight = PickupTemplate(ItemNames::Flashlight, ItemNames::Tools, 1);
+    return flashlight;
+}
+
+const engine::TemplateRef& CompassPickup() {
     static const engine::TemplateRef compass = PickupTemplate(ItemNames::Compass, ItemNames::Tools, 1);
-    return std::string(tool) == ItemNames::Flashlight ? flashlight : compass;
+    return compass;
 }
 
 // Built from another template's tree on a child, switched off until the barrel goes off.
@@ -168,9 +172,9 @@ engine::AnimatorControllerRef DoorController() {
 ItemPickupRandomList CrateLoot() {
     // Weights in percent. Ammunition and medkits keep a fight going; the
     // belt's items are the finds.
-    return ItemPickupRandomList({AmmoPickup(), MedkitPickup(), GrenadePickup(2), MachetePickup(),
-                                 ToolPickup(ItemNames::Flashlight), ToolPickup(ItemNames::Compass)},
-                                {40, 20, 15, 10, 10, 5});
+    return ItemPickupRandomList(
+        {AmmoPickup(), MedkitPickup(), GrenadePickup(2), MachetePickup(), FlashlightPickup(), CompassPickup()},
+        {40, 20, 15, 10, 10, 5});
 }
 
 std::vector<ItemSpawner::ItemToSpawn> SupplyBatch() {

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/ParticleSystem.h"
@@ -176,8 +177,17 @@ TEST(ChapterReach, TheSupplyBoxAndTheNearCrateDropTheirFindsWithinReach) {
     const engine::Camera* eye = interaction->GetSettings().WorldCamera.Get();
     ASSERT_NE(eye, nullptr);
     const float reach = interaction->GetSettings().InteractionDistance;
+    // Interact's ray stops on the pickup's box: its nearest point must be in reach.
     auto distance = [eye](const ItemPickup* pickup) {
-        return (pickup->GetTransform().Position() - eye->GetTransform().Position()).Magnitude();
+        const engine::Transform& at = pickup->GetTransform();
+        const auto* box = pickup->GetComponent<engine::BoxCollider>();
+        const engine::Vector3 local = at.InverseTransformPoint(eye->GetTransform().Position());
+        engine::Vector3 nearest = local;
+        if (box != nullptr) {
+            const engine::Vector3 lo = box->Center() - box->Size() * 0.5f, hi = box->Center() + box->Size() * 0.5f;
+            nearest = engine::Vector3::Max(lo, engine::Vector3::Min(hi, local));
+        }
+        return (at.TransformPoint(nearest) - eye->GetTransform().Position()).Magnitude();
     };
     const std::vector<ItemPickup*> supplies = NewPickups(runtime, none);
     EXPECT_EQ(supplies.size(), SupplyBatch().size());
@@ -189,12 +199,26 @@ TEST(ChapterReach, TheSupplyBoxAndTheNearCrateDropTheirFindsWithinReach) {
     }
     ASSERT_NE(near, nullptr) << "a crate beside the start";
     const std::set<const ItemPickup*> before = Pickups(runtime);
-    near->TakeDamage(HealthEventData(-500.0f, DamageType::Bullet, near->GetTransform().Position(), {-1, 0, 0}, 5.0f,
-                                     {1, 0, 0}));
+    {
+        // The draw lands on the grenades, the smallest find: the hardest to reach.
+        const ItemPickupRandomList loot = CrateLoot();
+        float below = 0.0f, total = 0.0f, share = 0.0f;
+        for (std::size_t i = 0; i < loot.Items().size(); ++i) {
+            const float weight = static_cast<float>(loot.Probabilities()[i]);
+            if (loot.Items()[i]->Name().find(ItemNames::Grenade) != std::string::npos) share = below + weight * 0.5f;
+            below += weight;
+            total += weight;
+        }
+        ASSERT_GT(share, 0.0f) << "grenades are among a crate's finds";
+        engine::Random::Override draw(std::make_unique<FixedDraw>(share / total));
+        near->TakeDamage(HealthEventData(-500.0f, DamageType::Bullet, near->GetTransform().Position(), {-1, 0, 0},
+                                         5.0f, {1, 0, 0}));
+    }
     runtime.AdvanceSeconds(2.0f, 1.0f / 60.0f);
     const std::vector<ItemPickup*> drops = NewPickups(runtime, before);
     ASSERT_EQ(drops.size(), 1u);
-    EXPECT_LE(distance(drops.front()), reach) << drops.front()->Item()->Name();
+    EXPECT_EQ(drops.front()->Item()->Name(), ItemNames::Grenade);
+    EXPECT_LE(distance(drops.front()), reach);
 }
 
 // The city, with two zombies by the fuel barrel: one close, one at the edge of its blast.
