@@ -434,7 +434,7 @@ void PhysicsWorld::TeleportBody(Rigidbody& body) {
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     if (!m_Bullet || fixedDeltaTime <= 0.0f) return;
     const bool layersHeld = GameObject::LayerSerial() == m_LayersSeen;
-    SyncColliders(layersHeld);
+    SyncStandalone(layersHeld, false);
     // Each body's own pass (its Transform, then its velocities going in)
     // touches no other body, so one walk does both.
     for (const BodySlot& slot : m_BodySlots) {
@@ -450,46 +450,42 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     // Triggers and meshes riding on dynamic bodies follow them now, so
     // queries before the next step see them where their bodies are. One on
     // a body that did not move has nothing to follow.
-    m_Moved.clear();
-    for (Collider* c : m_Standalone) {
-        const ColliderState& state = *c->m_State;
-        if (state.record.body == nullptr || state.record.motion != PhysicsObject::Motion::Dynamic) continue;
-        if (state.syncedPoseSerial == c->GetTransform().PoseSerial() &&
-            (GameObject::LayerSerial() == m_LayersSeen || state.record.layer == c->Layer())) {
-            continue;
-        }
-        m_Moved.push_back(c);
-    }
-    for (Collider* c : m_Moved) {
-        if (c->m_World == this && c->m_State->object) SyncCollider(*c);
-    }
+    SyncStandalone(GameObject::LayerSerial() == m_LayersSeen, true);
     m_Tracker->AfterStep(m_Bullet->dispatcher);
 }
 
 void PhysicsWorld::SyncTransforms() {
     if (!m_Bullet) return;
     const bool layersHeld = GameObject::LayerSerial() == m_LayersSeen;
-    SyncColliders(layersHeld);
+    SyncStandalone(layersHeld, false);
     for (const BodySlot& slot : m_BodySlots) SyncBodyTransform(slot, layersHeld);
     m_LayersSeen = GameObject::LayerSerial();
 }
 
-void PhysicsWorld::SyncColliders(bool layersHeld) {
+void PhysicsWorld::SyncStandalone(bool layersHeld, bool ridersOnly) {
     // Colliders that did not move (the static level, resting props) are left
     // alone. A sync may rebuild a collider, which changes the list, so the
-    // moved ones are found first.
-    m_Moved.clear();
+    // moved ones are found first; and a failed rebuild ends pairs, whose
+    // callbacks may sync again, so they are walked from a list of this
+    // call's own (the member only keeps its room from step to step).
+    std::vector<Collider*> moved;
+    moved.swap(m_Moved);
+    moved.clear();
     for (Collider* c : m_Standalone) {
         const ColliderState& state = *c->m_State;
+        if (ridersOnly && (state.record.body == nullptr || state.record.motion != PhysicsObject::Motion::Dynamic)) {
+            continue;
+        }
         if (state.syncedPoseSerial == c->GetTransform().PoseSerial() &&
             (layersHeld || state.record.layer == c->Layer())) {
             continue;
         }
-        m_Moved.push_back(c);
+        moved.push_back(c);
     }
-    for (Collider* c : m_Moved) {
+    for (Collider* c : moved) {
         if (c->m_World == this && c->m_State->object) SyncCollider(*c);
     }
+    moved.swap(m_Moved);
 }
 
 void PhysicsWorld::SyncBodyTransform(const BodySlot& slot, bool layersHeld) {

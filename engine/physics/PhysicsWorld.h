@@ -143,7 +143,8 @@ private:
 
     // Stepping.
     // `layersHeld`: no layer changed since the last sync compared them.
-    void SyncColliders(bool layersHeld);
+    // `ridersOnly`: only those riding on dynamic bodies.
+    void SyncStandalone(bool layersHeld, bool ridersOnly);
     void SyncCollider(Collider& collider);
     void SyncBodyTransform(const BodySlot& slot, bool layersHeld);
     void SyncBody(const BodySlot& slot, float dt);
