@@ -23,6 +23,10 @@ void Explosive::OnCollisionEnter(const engine::Collision& /*collision*/) {
     if (m_Settings.DetonateOnImpact && m_Launched) StartCountdown(m_Launcher);
 }
 
+void Explosive::FixedUpdate() {
+    if (m_Launched && !m_Counting) EndFlightPastLimits(m_Settings.Flight);
+}
+
 void Explosive::StartCountdown(engine::Handle<LivingEntity> launcher) {
     // Later contacts, even in the same physics step, start nothing.
     m_Settings.DetonateOnImpact = false;

@@ -3,7 +3,8 @@
 // carries (a blast, a lingering fire), each detached to stay where it went
 // off, and is destroyed.
 //
-// Idle -> launched (counting, or armed for a contact) -> counting -> gone.
+// Idle -> launched (counting, or armed for a contact) -> counting -> gone;
+// armed and never touching anything, gone unexploded past its flight limits.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -28,6 +29,9 @@ public:
         // Children that are set off at the end; the fire is laid flat.
         engine::Handle<engine::GameObject> Explosion;
         engine::Handle<engine::GameObject> LingeringFire;
+        // Armed for a contact that never comes (a rocket into the sky), it is
+        // taken away, unexploded, past these; a fuse that is burning is not.
+        FlightLimits Flight;
     };
 
     Explosive() = default;
@@ -42,6 +46,7 @@ public:
 
 protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void FixedUpdate() override;
 
 private:
     void StartCountdown(engine::Handle<LivingEntity> launcher);

@@ -50,7 +50,9 @@ void ShaftedProjectile::Launch(LivingEntity* launcher) {
 }
 
 void ShaftedProjectile::FixedUpdate() {
-    if (m_Flying && !m_Done) CheckForImpact(GetTransform().Position(), GetTransform().Forward());
+    if (!m_Flying || m_Done) return;
+    CheckForImpact(GetTransform().Position(), GetTransform().Forward());
+    if (!m_Done) EndFlightPastLimits(m_Settings.Flight);
 }
 
 float ShaftedProjectile::DamageAtSpeed(float speed) const {

@@ -6,7 +6,8 @@
 // may wobble there with a twang, and can be collected again.
 //
 // Created (trail hidden) -> launched (flying: collider off, trail shown,
-// pickup off) -> hit (done, collider on; stuck and collectable when allowed).
+// pickup off) -> hit (done, collider on; stuck and collectable when allowed),
+// or, meeting nothing, gone past its flight limits.
 #pragma once
 
 #include "core/audio/SoundPlayer.h"
@@ -84,6 +85,8 @@ public:
         // The visible shaft, moved onto the wobble's pivot so that it is seen
         // to wobble; none leaves the wobble to the sound alone.
         engine::Handle<engine::GameObject> Model;
+        // A shaft still flying past these is taken away; a stuck one stays to be collected.
+        FlightLimits Flight;
     };
 
     // Sent on the hit; nothing in the game listens yet.

@@ -51,6 +51,9 @@ constexpr engine::Vector3 RigMuzzle{0.0f, 0.035f, 0.3f};
 // Bolts fly fast and nearly flat; a rocket slower, under its own weight.
 constexpr float BoltSpeed = 45.0f;
 constexpr float RocketSpeed = 30.0f;
+// A shot that meets nothing is taken away after this long in flight: by
+// then a bolt is 450 m off and a rocket 300 m, out of every level.
+constexpr float ShotLifetime = 10.0f;
 
 ShapePart Box(engine::Vector3 at, engine::Vector3 size, int part, engine::Vector3 rotation = {}) {
     return {PrimitiveType::Cube, at, size, rotation, part};
@@ -300,6 +303,7 @@ engine::TemplateRef CrossbowBolt() {
         settings.AudioSource = engine::Handle<engine::AudioSource>(&audio);
         settings.Pickup = engine::Handle<ItemPickup>(&taken);
         settings.Model = engine::Handle<engine::GameObject>(&model);
+        settings.Flight.Lifetime = ShotLifetime;
         root.AddComponent<ShaftedProjectile>(std::move(settings));
     });
     return bolt;
@@ -349,6 +353,7 @@ engine::TemplateRef LaunchedRocket() {
         settings.DetonateOnImpact = true;
         settings.DetonationDelay = 0.0f;
         settings.ObjectToDisable = engine::Handle<engine::GameObject>(&motor);
+        settings.Flight.Lifetime = ShotLifetime;
         CarryInactive(root, "Blast", blast, settings.Explosion);
         CarryInactive(root, "Fire", fire, settings.LingeringFire);
         root.AddComponent<Explosive>(std::move(settings));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/entity/IDetonation.h"
@@ -71,13 +72,14 @@ protected:
         });
     }
 
-    engine::TemplateRef Rocket() {
-        return std::make_shared<engine::Template>("Rocket", [this](engine::GameObject& root) {
+    // Armed for its first contact, or with a fuse of `fuse` seconds lit at the launch.
+    engine::TemplateRef Rocket(std::optional<float> fuse = std::nullopt) {
+        return std::make_shared<engine::Template>("Rocket", [this, fuse](engine::GameObject& root) {
             root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
             root.AddComponent<engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.5f});
             Explosive::Settings settings;
-            settings.DetonateOnImpact = true;
-            settings.DetonationDelay = 0.0f;
+            settings.DetonateOnImpact = !fuse;
+            settings.DetonationDelay = fuse.value_or(0.0f);
             engine::GameObject& blast = engine::GameObject::Create("Blast", &root.GetTransform());
             blast.AddComponent<RecordingDetonation>(detonations);
             blast.SetActive(false);
@@ -362,6 +364,75 @@ TEST_F(LauncherTest, ARocketGoesOffAtItsFirstContactWithAWall) {
     ASSERT_EQ(detonations.size(), 1u);
     EXPECT_NEAR(detonations[0].z, 6.0f, 0.6f) << "where it met the wall";
     EXPECT_TRUE(runtime.FindObjectsOfType<Explosive>().empty()) << "and the rocket is gone";
+}
+
+TEST_F(LauncherTest, AShaftThatHitsNothingIsGoneAfterItsLifetimeWhileAStuckOneStays) {
+    BuildRig();
+    Wall(3.0f);
+    Advance(0.05f);
+    const engine::Handle<ShaftedProjectile> stuck(&Fly(Shaft(), 30.0f));
+    // Launched past the wall, nothing lies ahead of it.
+    const engine::Handle<ShaftedProjectile> missed(&Fly(Shaft(), 30.0f, 5.0f));
+    Advance(0.1f);
+    ASSERT_TRUE(stuck->IsStuck());
+    ASSERT_TRUE(missed->IsFlying());
+    EXPECT_FALSE(missed->IsDone());
+
+    // The default lifetime is 10 s of flight; a step either side of it.
+    Advance(9.8f);
+    EXPECT_TRUE(missed) << "still in flight before its lifetime";
+    Advance(0.2f);
+    EXPECT_FALSE(missed) << "gone, trail and all, once it has flown its lifetime";
+    Advance(5.0f);
+    ASSERT_TRUE(stuck) << "a stuck shaft waits to be collected";
+    EXPECT_TRUE(stuck->GetComponent<ItemPickup>()->InteractionEnabled());
+}
+
+TEST_F(LauncherTest, AFlyingShaftIsGoneBelowTheKillHeightAndWithoutALifetimeFliesOn) {
+    struct Case {
+        Projectile::FlightLimits flight;
+        float fallSpeed;
+        bool gone;
+    };
+    // Rows: falling through the kill height, gone though it has no lifetime;
+    // flying level, and falling but staying above the kill height, both fly
+    // on (a lifetime of 0 is none, not "at once").
+    for (const Case c : {Case{{0.0f, 0.5f}, 5.0f, true}, Case{{0.0f, -100.0f}, 0.0f, false},
+                         Case{{0.0f, -100.0f}, 5.0f, false}}) {
+        BuildRig();
+        Advance(0.05f);
+        ShaftedProjectile& shaft = Fly(Shaft(), 20.0f);
+        shaft.GetSettings().Flight = c.flight;
+        shaft.GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, -c.fallSpeed, 20.0f});
+        const engine::Handle<ShaftedProjectile> handle(&shaft);
+        Advance(0.1f);
+        ASSERT_TRUE(handle) << "above the kill height yet";
+        Advance(11.0f);
+        EXPECT_EQ(!handle, c.gone) << c.flight.KillHeight << " " << c.fallSpeed;
+        if (handle) engine::Destroy(handle->GetGameObject());
+    }
+}
+
+TEST_F(LauncherTest, ARocketThatMeetsNothingIsGoneUnexplodedAndABurningFuseStillGoesOff) {
+    BuildRig();
+    Advance(0.05f);
+    engine::GameObject& armed = engine::Instantiate(*Rocket(), {0.0f, 1.6f, 0.0f});
+    engine::GameObject& fused = engine::Instantiate(*Rocket(12.0f), {5.0f, 1.6f, 0.0f});
+    const engine::Handle<Explosive> rocket(armed.GetComponent<Explosive>());
+    const engine::Handle<Explosive> timed(fused.GetComponent<Explosive>());
+    for (engine::GameObject* object : {&armed, &fused}) {
+        object->GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, 20.0f});
+        object->GetComponent<Explosive>()->Launch(player);
+    }
+    Advance(9.8f);
+    EXPECT_TRUE(rocket);
+    Advance(0.2f);
+    EXPECT_FALSE(rocket) << "an armed rocket flies no longer than its lifetime";
+    EXPECT_TRUE(detonations.empty()) << "and is not set off in the air";
+    ASSERT_TRUE(timed) << "a lit fuse is its own end";
+    Advance(2.1f);
+    EXPECT_FALSE(timed);
+    EXPECT_EQ(detonations.size(), 1u);
 }
 
 }  // namespace
