@@ -1,9 +1,8 @@
 #include "equipment/Explosive.h"
 
-#include "core/entity/IDetonation.h"
 #include "core/entity/LivingEntity.h"
+#include "core/entity/SetOffCarried.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Quaternion.h"
 
 namespace Kestrel {
 
@@ -38,18 +37,10 @@ void Explosive::StartCountdown(engine::Handle<LivingEntity> launcher) {
 engine::Routine Explosive::DetonationRoutine(engine::Handle<LivingEntity> launcher) {
     co_await engine::WaitForSeconds{m_Settings.DetonationDelay};
 
-    SetOff(m_Settings.Explosion.Get(), false, launcher.Get());
-    SetOff(m_Settings.LingeringFire.Get(), true, launcher.Get());
+    // Detached, what it carries stays where the explosive went off when the explosive goes.
+    SetOffCarried(m_Settings.Explosion.Get(), false, launcher.Get());
+    SetOffCarried(m_Settings.LingeringFire.Get(), true, launcher.Get());
     engine::Destroy(GetGameObject());
-}
-
-void Explosive::SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source) {
-    if (object == nullptr) return;
-    // Detached, it stays where the explosive went off when the explosive goes.
-    object->GetTransform().SetParent(nullptr, true);
-    if (layFlat) object->GetTransform().SetRotation(engine::Quaternion::Identity());
-    object->SetActive(true);
-    for (IDetonation* detonation : object->GetComponents<IDetonation>()) detonation->Detonate(source);
 }
 
 }  // namespace Kestrel

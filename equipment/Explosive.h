@@ -51,7 +51,6 @@ protected:
 private:
     void StartCountdown(engine::Handle<LivingEntity> launcher);
     engine::Routine DetonationRoutine(engine::Handle<LivingEntity> launcher);
-    static void SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source);
 
     Settings m_Settings;
     engine::SceneEvent<> m_OnExplosiveLaunched;

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/StanceSpread.h"
 #include "items/model/ItemPropertyNames.h"
 #include "items/model/SaveableItem.h"
 
@@ -118,20 +119,7 @@ void Gun::Shoot(engine::Camera* camera) {
 float Gun::CurrentSpread() const {
     const int size = m_Ammo.Settings.MagazineSize;
     const float fraction = size > 0 ? static_cast<float>(m_ContinuousShots) / static_cast<float>(size) : 0.0f;
-    float spread = m_Shooting.SpreadOverTime.Evaluate(fraction);
-    const Kestrel::Player* player = Player();
-    if (player == nullptr) return spread;
-    if (player->Jump.Active()) {
-        spread *= m_Shooting.JumpSpreadFactor;
-    } else if (player->Run.Active()) {
-        spread *= m_Shooting.RunSpreadFactor;
-    } else if (player->Crouch.Active()) {
-        spread *= m_Shooting.CrouchSpreadFactor;
-    } else if (player->Walk.Active()) {
-        spread *= m_Shooting.WalkSpreadFactor;
-    }
-    if (player->Aim.Active()) spread *= m_Shooting.AimSpreadFactor;
-    return spread;
+    return StanceSpread(m_Shooting.SpreadOverTime.Evaluate(fraction), Player(), m_Shooting);
 }
 
 void Gun::ShootRay(engine::Camera* camera) {

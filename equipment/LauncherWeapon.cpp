@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "equipment/Projectile.h"
 #include "equipment/ShaftedProjectile.h"
+#include "equipment/StanceSpread.h"
 
 namespace Kestrel {
 
@@ -23,22 +24,7 @@ void LauncherWeapon::Shoot(engine::Camera* camera) {
     StartRoutine(LaunchRoutine(engine::Handle<engine::Camera>(camera)));
 }
 
-float LauncherWeapon::CurrentSpread() const {
-    float spread = m_Launcher.ProjectileSpread;
-    const Kestrel::Player* player = Player();
-    if (player == nullptr) return spread;
-    if (player->Jump.Active()) {
-        spread *= m_Launcher.JumpSpreadFactor;
-    } else if (player->Run.Active()) {
-        spread *= m_Launcher.RunSpreadFactor;
-    } else if (player->Crouch.Active()) {
-        spread *= m_Launcher.CrouchSpreadFactor;
-    } else if (player->Walk.Active()) {
-        spread *= m_Launcher.WalkSpreadFactor;
-    }
-    if (player->Aim.Active()) spread *= m_Launcher.AimSpreadFactor;
-    return spread;
-}
+float LauncherWeapon::CurrentSpread() const { return StanceSpread(m_Launcher.ProjectileSpread, Player(), m_Launcher); }
 
 engine::Routine LauncherWeapon::LaunchRoutine(engine::Handle<engine::Camera> camera) {
     co_await engine::WaitForSeconds{m_SpawnWait};

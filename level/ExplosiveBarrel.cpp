@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/entity/IDetonation.h"
 #include "core/entity/LivingEntity.h"
-#include "engine/math/Quaternion.h"
+#include "core/entity/SetOffCarried.h"
 #include "engine/physics/Collider.h"
 
 namespace Kestrel {
@@ -26,18 +25,10 @@ void ExplosiveBarrel::Detonate(LivingEntity* source) {
     // The barrel is gone from this moment, not at the frame's end: the rest
     // of a shotgun's pellets fly on to what stood behind it.
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>()) collider->SetEnabled(false);
-    SetOff(m_Explosion.Get(), false, source);
-    SetOff(m_LingeringFire.Get(), true, source);
+    // Detached, what it carries outlives the barrel where the barrel stood.
+    SetOffCarried(m_Explosion.Get(), false, source);
+    SetOffCarried(m_LingeringFire.Get(), true, source);
     engine::Destroy(GetGameObject());
-}
-
-void ExplosiveBarrel::SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source) const {
-    if (object == nullptr) return;
-    // Detached, it outlives the barrel where the barrel stood.
-    object->GetTransform().SetParent(nullptr, true);
-    if (layFlat) object->GetTransform().SetRotation(engine::Quaternion::Identity());
-    object->SetActive(true);
-    for (IDetonation* detonation : object->GetComponents<IDetonation>()) detonation->Detonate(source);
 }
 
 }  // namespace Kestrel

@@ -34,8 +34,6 @@ protected:
     void Start() override;
 
 private:
-    void SetOff(engine::GameObject* object, bool layFlat, LivingEntity* source) const;
-
     float m_Health = 40.0f;
     bool m_Detonated = false;
 };

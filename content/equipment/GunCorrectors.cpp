@@ -7,6 +7,7 @@
 #include "content/Layers.h"
 #include "content/equipment/GunModels.h"
 #include "content/equipment/ModelParts.h"
+#include "content/equipment/RoundVisual.h"
 #include "content/equipment/ShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -25,9 +26,6 @@ namespace {
 using engine::PrimitiveType;
 using engine::Vector3;
 using Mode = EquipmentCorrector::CartridgeChangeMode;
-
-// A cylinder lying along the barrel (+Z).
-constexpr Vector3 AlongZ{90.0f, 0.0f, 0.0f};
 
 // Where the rounds of a gun sit: under a moving part's bone (the cylinder)
 // or, without one, under the held weapon.
@@ -184,11 +182,7 @@ engine::TemplateRef ShotgunShell() {
                                                  {PrimitiveType::Cylinder, {0.0f, -0.021f, 0.0f}, {0.018f, 0.012f, 0.018f}, {}, 1}});
     auto hull = Paint("Shell Hull", {0.75f, 0.1f, 0.08f, 1.0f});
     auto head = Paint("Shell Head", {0.86f, 0.66f, 0.26f, 1.0f});
-    return std::make_shared<engine::Template>("Shotgun Shell", [=](engine::GameObject& root) {
-        root.SetLayer(Layers::FirstPersonView);
-        root.AddComponent<engine::MeshRenderer>(mesh).SetSharedMaterials({hull, head});
-        root.AddComponent<CartridgeObject>();
-    });
+    return RoundVisual("Shotgun Shell", mesh, {hull, head});
 }
 
 // The end of the minigun's belt: five rounds in their links, going into the gun.
@@ -204,11 +198,7 @@ engine::TemplateRef MinigunBelt() {
     auto mesh = BuildShapeMesh("Minigun Belt", parts);
     auto brass = Paint("Belt Rounds", {0.86f, 0.66f, 0.26f, 1.0f});
     auto links = Paint("Belt Links", {0.1f, 0.1f, 0.11f, 1.0f});
-    return std::make_shared<engine::Template>("Minigun Belt", [=](engine::GameObject& root) {
-        root.SetLayer(Layers::FirstPersonView);
-        root.AddComponent<engine::MeshRenderer>(mesh).SetSharedMaterials({brass, links});
-        root.AddComponent<CartridgeObject>();
-    });
+    return RoundVisual("Minigun Belt", mesh, {brass, links});
 }
 
 EquipmentCorrector::MovingPartsCorrector::MovingPart Back(const char* bone, Vector3 position, Vector3 rotation = {}) {

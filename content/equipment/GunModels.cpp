@@ -17,15 +17,6 @@ using Shape = PrimitiveType;
 constexpr int Body = 0;
 constexpr int Metal = 1;
 constexpr int Furniture = 2;
-// A cylinder lying along the barrel (+Z).
-constexpr engine::Vector3 AlongZ{90.0f, 0.0f, 0.0f};
-
-ShapePart Box(engine::Vector3 at, engine::Vector3 size, int part, engine::Vector3 rotation = {}) {
-    return {Shape::Cube, at, size, rotation, part};
-}
-ShapePart Tube(engine::Vector3 at, float diameter, float length, int part) {
-    return {Shape::Cylinder, at, {diameter, length, diameter}, AlongZ, part};
-}
 
 // Every model sits with its grip at the origin and the barrel along +Z.
 std::vector<ShapePart> PistolParts() {

@@ -11,6 +11,7 @@
 #include "content/equipment/GunSounds.h"
 #include "content/equipment/GunTemplates.h"
 #include "content/equipment/ModelParts.h"
+#include "content/equipment/RoundVisual.h"
 #include "content/equipment/ShapeMesh.h"
 #include "content/items/ItemNames.h"
 #include "content/items/ItemWorldObjects.h"
@@ -25,7 +26,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/log/Log.h"
-#include "equipment/CartridgeObject.h"
 #include "equipment/EquipmentAnimation.h"
 #include "equipment/EquipmentCorrector.h"
 #include "equipment/EquipmentHandler.h"
@@ -44,7 +44,6 @@ using Weapon = ProjectileBasedWeapon;
 constexpr int Body = 0;
 constexpr int Metal = 1;
 constexpr int Furniture = 2;
-constexpr engine::Vector3 AlongZ{90.0f, 0.0f, 0.0f};
 // The rig's muzzle point, against which each model's front end is placed.
 constexpr engine::Vector3 RigMuzzle{0.0f, 0.035f, 0.3f};
 
@@ -54,13 +53,6 @@ constexpr float RocketSpeed = 30.0f;
 // A shot that meets nothing is taken away after this long in flight: by
 // then a bolt is 450 m off and a rocket 300 m, out of every level.
 constexpr float ShotLifetime = 10.0f;
-
-ShapePart Box(engine::Vector3 at, engine::Vector3 size, int part, engine::Vector3 rotation = {}) {
-    return {PrimitiveType::Cube, at, size, rotation, part};
-}
-ShapePart Tube(engine::Vector3 at, float diameter, float length, int part) {
-    return {PrimitiveType::Cylinder, at, {diameter, length, diameter}, AlongZ, part};
-}
 
 std::shared_ptr<engine::Mesh> CrossbowMesh() {
     // The grip at the origin, the bolt's groove along +Z, the prod across the front.
@@ -169,15 +161,6 @@ void ShowLoadedRound(engine::GameObject& root, engine::Vector3 at, engine::Templ
     shown.CartridgePrefab = std::move(round);
     shown.BulletOffsets = {engine::Vector3::Zero()};
     shown.CartridgeDelay = reloadShown;
-}
-
-engine::TemplateRef RoundVisual(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                                std::vector<std::shared_ptr<engine::Material>> materials) {
-    return std::make_shared<engine::Template>(name, [mesh, materials](engine::GameObject& root) {
-        root.SetLayer(Layers::FirstPersonView);
-        root.AddComponent<engine::MeshRenderer>(mesh).SetSharedMaterials(materials);
-        root.AddComponent<CartridgeObject>();
-    });
 }
 
 // The bolt in the crossbow's groove, its vanes at the string.

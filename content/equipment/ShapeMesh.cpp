@@ -57,4 +57,12 @@ std::shared_ptr<engine::Mesh> BuildShapeMesh(std::string name, const std::vector
     return mesh;
 }
 
+ShapePart Box(engine::Vector3 at, engine::Vector3 size, int part, engine::Vector3 rotation) {
+    return {engine::PrimitiveType::Cube, at, size, rotation, part};
+}
+
+ShapePart Tube(engine::Vector3 at, float diameter, float length, int part) {
+    return {engine::PrimitiveType::Cylinder, at, {diameter, length, diameter}, AlongZ, part};
+}
+
 }  // namespace Kestrel::Content

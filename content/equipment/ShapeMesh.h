@@ -26,4 +26,12 @@ struct ShapePart {
 
 std::shared_ptr<engine::Mesh> BuildShapeMesh(std::string name, const std::vector<ShapePart>& parts);
 
+// Turns a primitive's long axis (+Y) onto +Z, to lie along a barrel or a shaft.
+inline constexpr engine::Vector3 AlongZ{90.0f, 0.0f, 0.0f};
+
+// A box of `size` into sub-mesh `part`.
+ShapePart Box(engine::Vector3 at, engine::Vector3 size, int part, engine::Vector3 rotation = {});
+// A cylinder lying along +Z into sub-mesh `part`.
+ShapePart Tube(engine::Vector3 at, float diameter, float length, int part);
+
 }  // namespace Kestrel::Content
