@@ -1,34 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/vitals/IDamageable.h"
-#include "core/vitals/ITarget.h"
 #include "tests/equipment/EquipmentTestKit.h"
+#include "tests/equipment/HitRecorder.h"
 
 namespace Kestrel::testing {
 namespace {
 
-// A box that records what hits it: health events as a damage receiver and
-// plain damage as a target of its own.
-class HitRecorder : public engine::Behaviour, public IDamageable, public ITarget {
-public:
-    void TakeDamage(const HealthEventData& event) override { events.push_back(event); }
-    void TakeDamage(float damage) override { damages.push_back(damage); }
-    LivingEntity* GetEntity() const override { return nullptr; }
-
-    std::vector<HealthEventData> events;
-    std::vector<float> damages;
-};
-
 class GunTest : public EquipmentTest {
 protected:
-    // A wall of boxes `distance` ahead of the eyes, wide enough for every spread.
-    HitRecorder& Wall(float distance) {
-        engine::Runtime::Batch batch(runtime);
-        engine::GameObject& wall = engine::GameObject::Create("Wall");
-        wall.GetTransform().SetPosition({0.0f, 1.6f, distance + 0.5f});
-        wall.AddComponent<engine::BoxCollider>().SetSize({20.0f, 20.0f, 1.0f});
-        return wall.AddComponent<HitRecorder>();
-    }
+    HitRecorder& Wall(float distance) { return RecordingWall(runtime, distance); }
     // One frame for the physics world to take in new colliders.
     void Settle() { Advance(0.05f); }
 };

@@ -5,29 +5,16 @@
 #include <vector>
 
 #include "core/entity/IDetonation.h"
-#include "core/vitals/IDamageable.h"
-#include "core/vitals/ITarget.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 #include "equipment/Explosive.h"
 #include "equipment/LauncherWeapon.h"
 #include "equipment/ShaftedProjectile.h"
 #include "tests/equipment/EquipmentTestKit.h"
+#include "tests/equipment/HitRecorder.h"
 
 namespace Kestrel::testing {
 namespace {
-
-// A wall that records what hits it: health events as a damage receiver and
-// plain damage as a zombie-like target with its own health.
-class HitRecorder : public engine::Behaviour, public IDamageable, public ITarget {
-public:
-    void TakeDamage(const HealthEventData& event) override { events.push_back(event); }
-    void TakeDamage(float damage) override { damages.push_back(damage); }
-    LivingEntity* GetEntity() const override { return nullptr; }
-
-    std::vector<HealthEventData> events;
-    std::vector<float> damages;
-};
 
 class RecordingDetonation : public engine::Behaviour, public IDetonation {
 public:
@@ -114,14 +101,8 @@ protected:
         launcher->WeaponShoot.AddListener(Callback<const WeaponHit&>::Keyed(this, [this](const WeaponHit&) { ++shots; }));
     }
 
-    // A wall of boxes whose near face is `distance` ahead along +Z at eye height.
     HitRecorder& Wall(float distance, engine::GameObject** object = nullptr) {
-        engine::Runtime::Batch batch(runtime);
-        engine::GameObject& wall = engine::GameObject::Create("Wall");
-        wall.GetTransform().SetPosition({0.0f, 1.6f, distance + 0.5f});
-        wall.AddComponent<engine::BoxCollider>().SetSize({20.0f, 20.0f, 1.0f});
-        if (object != nullptr) *object = &wall;
-        return wall.AddComponent<HitRecorder>();
+        return RecordingWall(runtime, distance, object);
     }
 
     // A shaft set flying along +Z from eye height at `speed`.
