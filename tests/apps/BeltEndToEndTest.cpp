@@ -48,28 +48,12 @@ constexpr const char* ThrowShootAndSwing =
     "19.8 up ItemWheel\n"
     "21.5 click Shoot\n";
 
-class BeltEndToEnd : public Kestrel::Testing::GameRunTest {
-protected:
-    nlohmann::json Run(const std::string& script, double seconds) {
-        const std::string input = WriteFile("input.txt", script);
-        const auto run = Kestrel::Testing::RunGame("--headless --scene sandbox --report --seconds " +
-                                                   std::to_string(seconds) + " --data-dir " +
-                                                   (folder / "data").string() + " --input " + input);
-        EXPECT_EQ(run.status, 0) << run.Shown();
-        return run.Report();
-    }
+using Kestrel::Testing::InInventory;
 
-    static int InInventory(const nlohmann::json& report, const std::string& container, const std::string& item) {
-        int count = 0;
-        for (const auto& entry : report["inventory"][container]) {
-            if (entry["item"] == item) count += entry["count"].get<int>();
-        }
-        return count;
-    }
-};
+class BeltEndToEnd : public Kestrel::Testing::GameRunTest {};
 
 TEST_F(BeltEndToEnd, AFallAHealAThrownGrenadeABoltInTheDummyAndAMacheteSwing) {
-    const nlohmann::json report = Run(std::string(TakeTheItems) + FallAndHeal + ThrowShootAndSwing, 23.0);
+    const nlohmann::json report = RunSandbox(std::string(TakeTheItems) + FallAndHeal + ThrowShootAndSwing, 23.0);
     ASSERT_TRUE(report.is_object());
 
     // The heal: one medkit used, and the health it found (the fall's damage) rose by at least a medkit's least.

@@ -1,14 +1,13 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/kestrel/Program.h"
 #include "content/level/ChapterProps.h"
 #include "content/zombies/ZombieTemplate.h"
 #include "engine/core/GameObject.h"
 #include "level/EnemyAIzombie.h"
 #include "level/TargetScript.h"
 #include "tests/apps/GameRun.h"
+#include "tests/apps/PlayedRun.h"
 #include "tests/apps/ZombieHunter.h"
 
 namespace {
@@ -35,18 +34,12 @@ TEST_F(ChapterEndToEnd, ALevelNobodyDefendsIsLostAndPaysNothing) {
 }
 
 TEST_F(ChapterEndToEnd, APlayerWhoAimsAndShootsWinsTheFirstLevelAndUnlocksTheSecond) {
-    Kestrel::App::Options options;
-    options.headless = true;
-    options.scene = "2";
-    options.seconds = 90.0;
-    options.report = true;
-    options.dataDir = (folder / "data").string();
     Kestrel::Testing::ZombieHunter hunter;
-    std::ostringstream out;
-    const int status = Kestrel::App::Run(options, out, [&hunter](engine::Runtime& runtime) { hunter(runtime); });
-    ASSERT_EQ(status, 0);
-    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << out.str();
+    const auto run = Kestrel::Testing::Play(Kestrel::Testing::PlayOptions("2", 90.0, (folder / "data").string()),
+                                            [&hunter](engine::Runtime& runtime) { hunter(runtime); });
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json report = run.Report();
+    ASSERT_TRUE(report.is_object()) << run.output;
     const nlohmann::json& level = report["level"];
     EXPECT_EQ(level["result"], "complete") << level.dump();
     EXPECT_EQ(level["zombies_spawned"], 4);
@@ -62,12 +55,6 @@ TEST_F(ChapterEndToEnd, APlayerWhoAimsAndShootsWinsTheFirstLevelAndUnlocksTheSec
 // The city: two zombies stand by the fuel barrel, and the player, aiming at
 // the barrel through the look area, shoots it until it goes off.
 TEST_F(ChapterEndToEnd, ShootingTheCitysFuelBarrelKillsTheZombiesStandingByIt) {
-    Kestrel::App::Options options;
-    options.headless = true;
-    options.scene = "3";
-    options.seconds = 6.0;
-    options.report = true;
-    options.dataDir = (folder / "data").string();
     Kestrel::Testing::ZombieHunter shooter;
     std::vector<engine::Handle<Kestrel::TargetScript>> byTheBarrel;
     bool barrelWent = false;
@@ -91,10 +78,11 @@ TEST_F(ChapterEndToEnd, ShootingTheCitysFuelBarrelKillsTheZombiesStandingByIt) {
         }
         shooter(runtime);
     };
-    std::ostringstream out;
-    ASSERT_EQ(Kestrel::App::Run(options, out, beforeFrame), 0);
-    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << out.str();
+    const auto run =
+        Kestrel::Testing::Play(Kestrel::Testing::PlayOptions("3", 6.0, (folder / "data").string()), beforeFrame);
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json report = run.Report();
+    ASSERT_TRUE(report.is_object()) << run.output;
 
     ASSERT_TRUE(barrelWent) << "shots: " << shooter.Shots();
     EXPECT_GE(shotsToSetItOff, 3) << "a pistol round at that range does not do it alone";

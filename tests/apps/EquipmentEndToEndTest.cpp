@@ -21,28 +21,12 @@ constexpr const char* SwitchAndSwap =
     "8.0 axis LookX -0.3 for 0.3\n"
     "9.5 click Interact\n";
 
-class EquipmentEndToEnd : public Kestrel::Testing::GameRunTest {
-protected:
-    nlohmann::json Run(const std::string& script, double seconds) {
-        const std::string input = WriteFile("input.txt", script);
-        const auto run = Kestrel::Testing::RunGame("--headless --scene sandbox --report --seconds " +
-                                                   std::to_string(seconds) + " --data-dir " +
-                                                   (folder / "data").string() + " --input " + input);
-        EXPECT_EQ(run.status, 0) << run.Shown();
-        return run.Report();
-    }
+using Kestrel::Testing::InInventory;
 
-    static int InInventory(const nlohmann::json& report, const std::string& container, const std::string& item) {
-        int count = 0;
-        for (const auto& entry : report["inventory"][container]) {
-            if (entry["item"] == item) count += entry["count"].get<int>();
-        }
-        return count;
-    }
-};
+class EquipmentEndToEnd : public Kestrel::Testing::GameRunTest {};
 
 TEST_F(EquipmentEndToEnd, TheFirstGunIsHeldWithItsRoundsLoaded) {
-    const nlohmann::json report = Run("", 2.0);
+    const nlohmann::json report = RunSandbox("", 2.0);
     ASSERT_TRUE(report.is_object());
     const nlohmann::json& equipment = report["equipment"];
     ASSERT_TRUE(equipment.is_object()) << report.dump();
@@ -57,13 +41,13 @@ TEST_F(EquipmentEndToEnd, TheFirstGunIsHeldWithItsRoundsLoaded) {
 }
 
 TEST_F(EquipmentEndToEnd, AMagazineFiredDryReloadsByItself) {
-    const nlohmann::json dry = Run(FireTheMagazine(), 4.5);
+    const nlohmann::json dry = RunSandbox(FireTheMagazine(), 4.5);
     ASSERT_TRUE(dry.is_object());
     EXPECT_EQ(dry["equipment"]["magazine"], 0) << dry["equipment"].dump();
     EXPECT_EQ(dry["equipment"]["reloading"], true) << "the automatic reload has begun";
     EXPECT_EQ(dry["equipment"]["ammo_in_inventory"], 60) << "nothing taken before the reload's step ends";
 
-    const nlohmann::json reloaded = Run(FireTheMagazine(), 6.5);
+    const nlohmann::json reloaded = RunSandbox(FireTheMagazine(), 6.5);
     ASSERT_TRUE(reloaded.is_object());
     EXPECT_EQ(reloaded["equipment"]["magazine"], 12);
     EXPECT_EQ(reloaded["equipment"]["reloading"], false);
@@ -72,7 +56,7 @@ TEST_F(EquipmentEndToEnd, AMagazineFiredDryReloadsByItself) {
 }
 
 TEST_F(EquipmentEndToEnd, ASwitchedGunIsSwappedForTheTablesGun) {
-    const nlohmann::json report = Run(FireTheMagazine() + SwitchAndSwap, 11.0);
+    const nlohmann::json report = RunSandbox(FireTheMagazine() + SwitchAndSwap, 11.0);
     ASSERT_TRUE(report.is_object());
     const nlohmann::json& equipment = report["equipment"];
     EXPECT_EQ(equipment["item"], "Shotgun") << equipment.dump();

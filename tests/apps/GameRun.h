@@ -96,6 +96,15 @@ inline GameRun RunGame(const std::string& arguments) {
     return RunGame(words);
 }
 
+// How many of `item` a report's inventory holds in `container`, over all its slots.
+inline int InInventory(const nlohmann::json& report, const std::string& container, const std::string& item) {
+    int count = 0;
+    for (const auto& entry : report["inventory"][container]) {
+        if (entry["item"] == item) count += entry["count"].get<int>();
+    }
+    return count;
+}
+
 // A test of the whole program: skipped without KESTREL_BIN, with a fresh
 // temporary folder removed afterwards.
 class GameRunTest : public ::testing::Test {
@@ -115,6 +124,17 @@ protected:
         const std::filesystem::path path = folder / name;
         std::ofstream(path) << text;
         return path.string();
+    }
+
+    // The report of a headless sandbox run of `seconds` played from the
+    // scripted input `script` (see the README for its lines); a run that does
+    // not end well is a failed expectation showing its log.
+    nlohmann::json RunSandbox(const std::string& script, double seconds) const {
+        const std::string input = WriteFile("input.txt", script);
+        const auto run = RunGame("--headless --scene sandbox --report --seconds " + std::to_string(seconds) +
+                                 " --data-dir " + (folder / "data").string() + " --input " + input);
+        EXPECT_EQ(run.status, 0) << run.Shown();
+        return run.Report();
     }
 
     std::filesystem::path folder;

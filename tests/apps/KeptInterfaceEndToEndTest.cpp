@@ -3,14 +3,13 @@
 // and go with their zombies, the results panel comes up, and at every point
 // the lists are what a walk from scratch gives and layout has nothing to do.
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "apps/kestrel/Program.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeModule.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/apps/GameRun.h"
+#include "tests/apps/PlayedRun.h"
 #include "tests/apps/ZombieHunter.h"
 #include "tests/engine/ui/DrawListCheck.h"
 
@@ -37,18 +36,11 @@ struct KeptChecker final : engine::RuntimeModule {
 };
 
 TEST_F(KeptInterfaceEndToEnd, TheInterfaceStaysAsDrawnAfreshThroughAWonLevel) {
-    Kestrel::App::Options options;
-    options.headless = true;
-    options.scene = "2";
-    options.seconds = 90.0;
-    options.report = true;
-    options.dataDir = (folder / "data").string();
     Kestrel::Testing::ZombieHunter hunter;
     KeptChecker* checker = nullptr;
     std::string firstDifference;
     int checked = 0;
-    std::ostringstream out;
-    const int status = Kestrel::App::Run(options, out, [&](engine::Runtime& runtime) {
+    auto beforeFrame = [&](engine::Runtime& runtime) {
         if (!checker) {
             runtime.InstallModule(std::make_unique<KeptChecker>(runtime));
             checker = runtime.FindModule<KeptChecker>();
@@ -57,12 +49,14 @@ TEST_F(KeptInterfaceEndToEnd, TheInterfaceStaysAsDrawnAfreshThroughAWonLevel) {
         // Read while the runtime lives: the run ends by taking it down.
         firstDifference = checker->firstDifference;
         checked = checker->frames;
-    });
-    ASSERT_EQ(status, 0);
+    };
+    const auto run =
+        Kestrel::Testing::Play(Kestrel::Testing::PlayOptions("2", 90.0, (folder / "data").string()), beforeFrame);
+    ASSERT_EQ(run.status, 0);
     EXPECT_EQ(firstDifference, "");
     EXPECT_GT(checked, 1000);
-    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << out.str();
+    const nlohmann::json report = run.Report();
+    ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report["level"]["result"], "complete") << "the level was played through: " << report["level"].dump();
     EXPECT_GT(hunter.Shots(), 0);
 }

@@ -1,16 +1,12 @@
 // The crossbow in a headless sandbox run, played through the on-screen
 // controls: a player turns to the launcher rack, takes the crossbow in
 // place of the pistol, shoots a bolt into the rack and pulls it out again.
-#include <cmath>
-#include <sstream>
 #include <string>
 
-#include "apps/kestrel/Program.h"
 #include "core/entity/Player.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/LookArea.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -18,6 +14,8 @@
 #include "equipment/ShaftedProjectile.h"
 #include "items/model/SaveableItem.h"
 #include "tests/apps/GameRun.h"
+#include "tests/apps/LookFinger.h"
+#include "tests/apps/PlayedRun.h"
 
 namespace {
 
@@ -27,9 +25,7 @@ namespace {
 // things are and what the player holds.
 class Bowman {
 public:
-    static constexpr float DegreesPerUnit = 5.0f;
     static constexpr int FingerId = 51;
-    static constexpr int LookFingerId = 52;
 
     explicit Bowman(bool collect) : m_Collect(collect) {}
 
@@ -88,49 +84,18 @@ private:
         }
         return false;
     }
-    static float Yaw(engine::Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
-    static float Pitch(engine::Vector3 v) { return std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * 57.29578f; }
-    static float Wrap(float degrees) {
-        while (degrees > 180.0f) degrees -= 360.0f;
-        while (degrees < -180.0f) degrees += 360.0f;
-        return degrees;
-    }
-    static float Clamp(float value) { return value > 4.0f ? 4.0f : (value < -4.0f ? -4.0f : value); }
-
     // Turns toward `point`; true once the view is within `tolerance` degrees of it.
     bool Aim(engine::InputSystem& input, const engine::Camera& camera, engine::Vector3 point, float tolerance) {
         const engine::Vector3 eye = camera.GetTransform().Position();
-        const engine::Vector3 forward = camera.GetTransform().Forward();
-        const float yawError = Wrap(Yaw(point - eye) - Yaw(forward));
-        const float pitchError = Pitch(point - eye) - Pitch(forward);
-        if (std::fabs(yawError) < tolerance && std::fabs(pitchError) < tolerance) return true;
-        // A positive LookY raises the view, which lowers the pitch.
-        Look(input, Clamp(yawError / DegreesPerUnit * 0.5f), Clamp(-pitchError / DegreesPerUnit * 0.5f));
+        const auto error = Kestrel::Testing::LookFinger::ErrorOf(camera.GetTransform().Forward(), point - eye);
+        if (error.Within(tolerance)) return true;
+        m_Look.TurnToward(input, error);
         return false;
-    }
-
-    void Look(engine::InputSystem& input, float axisX, float axisY) {
-        const auto* area = dynamic_cast<const engine::LookArea*>(input.FindControl("LookArea"));
-        const auto* rect = area ? area->GetComponent<engine::RectTransform>() : nullptr;
-        if (rect == nullptr || area->Sensitivity() <= 0.0f) return;
-        const engine::Vector2 middle = rect->ScreenCenter();
-        if (!m_LookDown || (m_LookAt - middle).Magnitude() > 150.0f) {
-            if (m_LookDown) input.InjectTouch(LookFingerId, engine::TouchPhase::Ended, m_LookAt);
-            m_LookAt = middle;
-            input.InjectTouch(LookFingerId, engine::TouchPhase::Began, m_LookAt);
-            m_LookDown = true;
-            return;
-        }
-        m_LookAt = m_LookAt + engine::Vector2{axisX, axisY} / area->Sensitivity();
-        input.InjectTouch(LookFingerId, engine::TouchPhase::Moved, m_LookAt);
     }
 
     // Holds the control down for `seconds`, then leaves the next `pause` seconds alone.
     void Press(engine::InputSystem& input, const char* control, float seconds, float pause) {
-        if (m_LookDown) {
-            input.InjectTouch(LookFingerId, engine::TouchPhase::Ended, m_LookAt);
-            m_LookDown = false;
-        }
+        m_Look.Lift(input);
         const engine::OnScreenControl* button = input.FindControl(control);
         const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
         if (rect == nullptr) return;
@@ -153,34 +118,24 @@ private:
     // Time to let an equip or a shot play out before the next step.
     float m_WaitUntil = 1.0f;
     engine::Vector2 m_At;
-    bool m_LookDown = false;
-    engine::Vector2 m_LookAt;
+    Kestrel::Testing::LookFinger m_Look{52};
     int m_Shots = 0;
 };
 
 class LauncherEndToEnd : public Kestrel::Testing::GameRunTest {
 protected:
     nlohmann::json Play(Bowman& bowman, double seconds) {
-        Kestrel::App::Options options;
-        options.headless = true;
-        options.scene = "sandbox";
-        options.seconds = seconds;
-        options.report = true;
-        options.dataDir = (folder / "data").string();
-        std::ostringstream out;
-        const int status = Kestrel::App::Run(options, out, [&bowman](engine::Runtime& runtime) { bowman(runtime); });
-        EXPECT_EQ(status, 0);
-        const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
-        EXPECT_TRUE(report.is_object()) << out.str();
+        const auto run =
+            Kestrel::Testing::Play(Kestrel::Testing::PlayOptions("sandbox", seconds, (folder / "data").string()),
+                                   [&bowman](engine::Runtime& runtime) { bowman(runtime); });
+        EXPECT_EQ(run.status, 0);
+        const nlohmann::json report = run.Report();
+        EXPECT_TRUE(report.is_object()) << run.output;
         return report;
     }
 
     static int InPouch(const nlohmann::json& report, const std::string& item) {
-        int count = 0;
-        for (const auto& entry : report["inventory"]["AmmoPouch"]) {
-            if (entry["item"] == item) count += entry["count"].get<int>();
-        }
-        return count;
+        return Kestrel::Testing::InInventory(report, "AmmoPouch", item);
     }
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "apps/kestrel/Program.h"
@@ -10,6 +9,7 @@
 #include "engine/input/OnScreenControl.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/apps/GameRun.h"
+#include "tests/apps/PlayedRun.h"
 #include "tests/apps/ZombieHunter.h"
 
 namespace {
@@ -68,22 +68,17 @@ private:
 };
 
 TEST_F(MenuEndToEnd, ALaunchFromTheSplashPlaysTheFirstDayAndComesBackToTheMenuWithTheProgressSaved) {
-    Kestrel::App::Options options;
-    options.headless = true;
-    options.seconds = 130.0;
-    options.report = true;
-    options.dataDir = DataDir();
+    Kestrel::App::Options options = Kestrel::Testing::PlayOptions(std::nullopt, 130.0, DataDir());
     options.inputFile = WriteFile("menu.txt", MenuScript);
     Kestrel::Testing::ZombieHunter hunter;
     ResultTapper tapper;
-    std::ostringstream out;
-    const int status = Kestrel::App::Run(options, out, [&](engine::Runtime& runtime) {
+    const auto run = Kestrel::Testing::Play(options, [&](engine::Runtime& runtime) {
         if (runtime.Scenes().ActiveSceneIndex() >= 2) hunter(runtime);
         tapper(runtime);
     });
-    ASSERT_EQ(status, 0);
-    const nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << out.str();
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json report = run.Report();
+    ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_GT(hunter.Shots(), 0);
     EXPECT_GE(tapper.Taps(), 1) << "the result screen was reached";
     EXPECT_EQ(report["scene"], "menu") << "back in the menu";

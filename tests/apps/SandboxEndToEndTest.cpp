@@ -16,13 +16,7 @@ constexpr const char* OffTheLedge = "4.0 click Trapdoor\n";
 class SandboxEndToEnd : public Kestrel::Testing::GameRunTest {
 protected:
     // Runs 6 s of game time with `script` and returns the report.
-    nlohmann::json Run(const std::string& script) {
-        const std::string input = WriteFile("input.txt", script);
-        const auto run = Kestrel::Testing::RunGame("--headless --scene sandbox --seconds 6 --report --data-dir " +
-                                                   (folder / "data").string() + " --input " + input);
-        EXPECT_EQ(run.status, 0) << run.Shown();
-        return run.Report();
-    }
+    nlohmann::json Run(const std::string& script) const { return RunSandbox(script, 6.0); }
 };
 
 TEST_F(SandboxEndToEnd, AJumpAndACrouchCostNothingAndTheFallOffTheLedgeHurts) {

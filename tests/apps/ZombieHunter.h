@@ -6,25 +6,22 @@
 // the zombies are, and acts only through input.
 #pragma once
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
 #include "core/entity/Player.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/LookArea.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "level/TargetScript.h"
+#include "tests/apps/LookFinger.h"
 
 namespace Kestrel::Testing {
 
 class ZombieHunter {
 public:
-    // Degrees of the look per unit of axis and frame (the look's sensitivity).
-    static constexpr float DegreesPerUnit = 5.0f;
     // On target within this many degrees: tap Shoot.
     static constexpr float AimTolerance = 2.0f;
     static constexpr int FingerId = 41;
@@ -47,12 +44,9 @@ public:
             // The middle of the body: the zombie's feet plus most of a metre.
             aim = target->GetTransform().Position() + engine::Vector3::Up() * 1.1f - eye;
         }
-        const engine::Vector3 forward = camera->GetTransform().Forward();
-        const float yawError = Wrap(Yaw(aim) - Yaw(forward));
-        const float pitchError = Pitch(aim) - Pitch(forward);
-        // A positive LookY raises the view, which lowers the pitch.
-        Look(input, Clamp(yawError / DegreesPerUnit * 0.5f), Clamp(-pitchError / DegreesPerUnit * 0.5f));
-        if (std::fabs(yawError) < AimTolerance && std::fabs(pitchError) < AimTolerance) Press(input);
+        const LookFinger::AimError error = LookFinger::ErrorOf(camera->GetTransform().Forward(), aim);
+        m_Look.TurnToward(input, error);
+        if (error.Within(AimTolerance)) Press(input);
     }
 
     int Shots() const { return m_Presses; }
@@ -60,15 +54,6 @@ public:
     void AimAt(std::optional<engine::Vector3> point) { m_Point = point; }
 
 private:
-    static float Yaw(engine::Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
-    // Positive looks down, as the view's pitch does.
-    static float Pitch(engine::Vector3 v) { return std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * 57.29578f; }
-    static float Wrap(float degrees) {
-        while (degrees > 180.0f) degrees -= 360.0f;
-        while (degrees < -180.0f) degrees += 360.0f;
-        return degrees;
-    }
-    static float Clamp(float value) { return value > 4.0f ? 4.0f : (value < -4.0f ? -4.0f : value); }
 
     static const TargetScript* Nearest(engine::Runtime& runtime, engine::Vector3 from) {
         const TargetScript* best = nullptr;
@@ -82,25 +67,6 @@ private:
             }
         }
         return best;
-    }
-
-    // Drags the look finger by the pixels that give these axis values; a
-    // finger that has wandered far from the middle of the look area is lifted
-    // and put down there again, as a thumb would.
-    void Look(engine::InputSystem& input, float axisX, float axisY) {
-        const auto* area = dynamic_cast<const engine::LookArea*>(input.FindControl("LookArea"));
-        const auto* rect = area ? area->GetComponent<engine::RectTransform>() : nullptr;
-        if (rect == nullptr || area->Sensitivity() <= 0.0f) return;
-        const engine::Vector2 middle = rect->ScreenCenter();
-        if (!m_LookDown || (m_LookAt - middle).Magnitude() > 150.0f) {
-            if (m_LookDown) input.InjectTouch(LookFingerId, engine::TouchPhase::Ended, m_LookAt);
-            m_LookAt = middle;
-            input.InjectTouch(LookFingerId, engine::TouchPhase::Began, m_LookAt);
-            m_LookDown = true;
-            return;
-        }
-        m_LookAt = m_LookAt + engine::Vector2{axisX, axisY * m_VerticalSign} / area->Sensitivity();
-        input.InjectTouch(LookFingerId, engine::TouchPhase::Moved, m_LookAt);
     }
 
     void Press(engine::InputSystem& input) {
@@ -118,10 +84,7 @@ private:
         m_FingerDown = false;
     }
 
-    static constexpr int LookFingerId = 42;
-    bool m_LookDown = false;
-    engine::Vector2 m_LookAt;
-    float m_VerticalSign = 1.0f;
+    LookFinger m_Look{42};
     bool m_FingerDown = false;
     engine::Vector2 m_At;
     int m_Presses = 0;

@@ -16,6 +16,16 @@
 namespace Kestrel::Content {
 namespace {
 
+// A grenade, its fuse lit, dropped from a metre onto a floor 20 m square.
+void DropAGrenadeOnAFloor(engine::Runtime& runtime) {
+    engine::GameObject& floor = engine::GameObject::Create("Floor");
+    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
+    engine::GameObject& grenade = engine::Instantiate(*ThrownGrenade(), {0.0f, 1.0f, 0.0f});
+    runtime.Frame(0.02f);
+    grenade.GetComponent<Explosive>()->Launch(nullptr);
+}
+
 TEST(ExplosivesTest, ABlastFlashesBoomsAndThrowsUpItsFireball) {
     engine::Runtime runtime;
     engine::GameObject& blast = engine::Instantiate(*ExplosionEffect("Test Blast"));
@@ -52,12 +62,7 @@ TEST(ExplosivesTest, AnIgnitedFireBurnsWhatStandsInItWithFlamesGlowAndCrackle) {
 
 TEST(ExplosivesTest, AThrownGrenadeBlowsUpAndLeavesAFireWhereItLanded) {
     engine::Runtime runtime;
-    engine::GameObject& floor = engine::GameObject::Create("Floor");
-    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
-    engine::GameObject& grenade = engine::Instantiate(*ThrownGrenade(), {0.0f, 1.0f, 0.0f});
-    runtime.Frame(0.02f);
-    grenade.GetComponent<Explosive>()->Launch(nullptr);
+    DropAGrenadeOnAFloor(runtime);
     for (int i = 0; i < 110; ++i) runtime.Frame(0.02f);
     const auto blasts = runtime.FindObjectsOfType<Explosion>();
     const auto fires = runtime.FindObjectsOfType<LingeringFire>();
@@ -73,12 +78,7 @@ TEST(ExplosivesTest, AThrownGrenadeBlowsUpAndLeavesAFireWhereItLanded) {
 
 TEST(ExplosivesTest, WhatAGrenadeLeavesIsRemovedOnceTheBoomAndTheFlamesAreOver) {
     engine::Runtime runtime;
-    engine::GameObject& floor = engine::GameObject::Create("Floor");
-    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
-    engine::GameObject& grenade = engine::Instantiate(*ThrownGrenade(), {0.0f, 1.0f, 0.0f});
-    runtime.Frame(0.02f);
-    grenade.GetComponent<Explosive>()->Launch(nullptr);
+    DropAGrenadeOnAFloor(runtime);
     // Past the fuse: the blast and the fire are out on their own.
     for (int i = 0; i < 110; ++i) runtime.Frame(0.02f);
     ASSERT_EQ(runtime.FindObjectsOfType<Explosion>().size(), 1u);
