@@ -198,7 +198,9 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
     }
     ammo.StorageTxt = &Label(Rect("Storage", panel, {1.0f, 0.5f}, {-30.0f, -18.0f}, {50.0f, 28.0f}), "", 20.0f,
                              engine::TextAnchor::MiddleRight, kSoftWhite);
-    GameObject& reload = Rect("ReloadHint", root, kTopRight, {right - 170.0f, -132.0f}, {34.0f, 34.0f});
+    // Under the panel, just below it, so it hides with the panel when the
+    // held item takes no ammunition (a blade, a grenade, empty hands).
+    GameObject& reload = Rect("ReloadHint", panel, kCentre, {0.0f, -70.0f}, {34.0f, 34.0f});
     ammo.ReloadMessage = &Picture(reload, Sprites::ReloadHint(), kAccent);
     Label(Rect("Text", reload, {1.0f, 0.5f}, {56.0f, 0.0f}, {100.0f, 24.0f}), "RELOAD", 16.0f,
           engine::TextAnchor::MiddleLeft, kAccent);

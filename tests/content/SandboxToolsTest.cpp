@@ -9,8 +9,10 @@
 #include "core/lights/LightEffect.h"
 #include "core/entity/Player.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/render/Light.h"
 #include "equipment/Compass.h"
+#include "equipment/EquipmentItem.h"
 #include "equipment/EquipmentHandler.h"
 #include "equipment/Flashlight.h"
 #include "equipment/MeleeWeapon.h"
@@ -93,6 +95,28 @@ TEST_F(SandboxToolsTest, TheGrenadesAndTheToolsGoOnTheBeltAndCanBeHeld) {
     EXPECT_TRUE(Handler().TryUseOnce(nullptr));
     run.Advance(1.0f);
     EXPECT_TRUE(torch->Settings().Light->IsPlaying());
+}
+
+// Seen on the HUD: after an emptied gun the reload hint stayed on screen
+// with the machete in hand, although the weapon panel had gone.
+TEST_F(SandboxToolsTest, TheReloadHintGoesWithTheWeaponPanelWhenABladeIsHeld) {
+    const auto machete = PickUp("Machete Pickup");
+    ASSERT_NE(machete, nullptr);
+    // The holster's first gun, drawn in full.
+    Hold(Holster().Slot(0)->Item());
+    EquipmentItem* gun = Handler().GetEquipmentItem();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_TRUE(gun->NeedsAmmo());
+    gun->CurrentAmmoInfo.Set({0, gun->CurrentAmmoInfo.Get().CurrentInStorage});
+    run.Advance(0.5f);
+    engine::GameObject* hint = engine::GameObject::Find("ReloadHint");
+    ASSERT_NE(hint, nullptr);
+    const auto seen = [hint] { return hint->ActiveInHierarchy() && engine::CanvasGroup::EffectOn(*hint).alpha > 0.01f; };
+    ASSERT_TRUE(seen()) << "an empty magazine asks for a reload";
+
+    Hold(machete);
+    ASSERT_NE(dynamic_cast<MeleeWeapon*>(Handler().GetEquipmentItem()), nullptr);
+    EXPECT_FALSE(seen());
 }
 
 }  // namespace
