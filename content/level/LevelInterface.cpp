@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/ScreenLayout.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
@@ -37,7 +38,7 @@ constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 engine::GameObject& AddCanvas(const char* name, engine::Transform* parent, int sortOrder) {
     engine::GameObject& root = engine::GameObject::Create(name, parent);
     auto& canvas = root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay, sortOrder);
-    canvas.SetReferenceResolution({1280.0f, 720.0f});
+    canvas.SetReferenceResolution(ReferenceScreen);
     return root;
 }
 

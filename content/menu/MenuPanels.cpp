@@ -39,15 +39,7 @@ constexpr Color kGrey{0.35f, 0.38f, 0.42f, 1.0f};
 constexpr Color kGoldButton{0.85f, 0.6f, 0.1f, 1.0f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.7f};
 
-constexpr Vector2 kCenter{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
+using namespace Anchors;
 
 class Builder {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/menu/MenuArt.h"
+#include "content/ui/ScreenLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +20,6 @@
 #include "engine/ui/TextAnchor.h"
 
 namespace Kestrel::Content::MenuWidgets {
-
-inline constexpr engine::Vector2 ReferenceScreen{1280.0f, 720.0f};
 
 // The flat source every button's click plays on (one per menu scene).
 void SetClickSource(engine::AudioSource* source);

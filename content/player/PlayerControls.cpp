@@ -6,6 +6,7 @@
 #include "content/ui/ControlLink.h"
 #include "content/ui/HudCanvas.h"
 #include "content/ui/HudSprites.h"
+#include "content/ui/ScreenLayout.h"
 #include "core/input/PlayerInputButtons.h"
 #include "core/input/PlayerInput_PC.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +20,8 @@
 namespace Kestrel::Content {
 namespace {
 
-constexpr engine::Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr engine::Vector2 kBottomRight{1.0f, 0.0f};
-constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
+using Anchors::kBottomLeft;
+using Anchors::kBottomRight;
 constexpr engine::Color kFaceColor{1.0f, 1.0f, 1.0f, 0.28f};
 constexpr engine::Color kShootColor{1.0f, 0.45f, 0.3f, 0.45f};
 // Of the control's size.
@@ -93,7 +93,7 @@ engine::TemplateRef PlayerControlsTemplate() {
         auto& canvas =
             root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay, PlayerControlsSortOrder);
         // Height-matched like the interface, so the two line up on any phone.
-        canvas.SetReferenceResolution(kReferenceResolution, 1.0f);
+        canvas.SetReferenceResolution(ReferenceScreen, 1.0f);
         // First the look area, then the buttons over it: a finger on a button is the button's.
         AddLookArea(root.GetTransform());
         for (const ButtonPlace& place : kButtons) AddButton(root.GetTransform(), place);

@@ -16,6 +16,7 @@
 #include "content/ui/HudCanvas.h"
 #include "content/ui/HudSprites.h"
 #include "content/surfaces/SurfaceBurst.h"
+#include "content/ui/ScreenLayout.h"
 #include "core/audio/AudioUtils.h"
 #include "core/entity/Player.h"
 #include "core/pooling/PoolingManager.h"
@@ -182,7 +183,7 @@ void BuildSandboxControls(Trapdoor& trapdoor) {
     engine::GameObject& root = engine::GameObject::Create("SandboxControls");
     auto& canvas =
         root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay, kSandboxControlsSortOrder);
-    canvas.SetReferenceResolution({1280.0f, 720.0f}, 1.0f);
+    canvas.SetReferenceResolution(ReferenceScreen, 1.0f);
 
     engine::GameObject& button = engine::GameObject::Create("TrapdoorButton", &root.GetTransform());
     button.AddComponent<engine::RectTransform>().Place({0.0f, 1.0f}, {420.0f, -50.0f}, {64.0f, 64.0f});

@@ -1,6 +1,7 @@
 #include "content/scenes/SplashScene.h"
 
 #include "content/scenes/MenuScene.h"
+#include "content/ui/ScreenLayout.h"
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -93,7 +94,7 @@ void BuildManagers() {
 void BuildSplash() {
     engine::GameObject& root = engine::GameObject::Create("SplashCanvas");
     auto& canvas = root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay);
-    canvas.SetReferenceResolution({1280.0f, 720.0f});
+    canvas.SetReferenceResolution(ReferenceScreen);
     engine::Transform& canvasTransform = root.GetTransform();
 
     engine::GameObject& company = LogoPanel("CompanyLogoPanel", canvasTransform, {0.05f, 0.05f, 0.07f, 1.0f});

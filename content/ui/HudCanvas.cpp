@@ -10,6 +10,7 @@
 #include "content/ui/ControlLink.h"
 #include "content/ui/HudSprites.h"
 #include "content/ui/PanelAnimation.h"
+#include "content/ui/ScreenLayout.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -50,14 +51,7 @@ using engine::Vector2;
 namespace UI = UserInterface;
 namespace Sprites = HudSprites;
 
-constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottomCentre{0.5f, 0.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
+using namespace Anchors;
 constexpr Color kPanelColor{0.06f, 0.07f, 0.09f, 0.82f};
 constexpr Color kBarBack{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kHealthColor{0.86f, 0.16f, 0.14f, 1.0f};
@@ -174,7 +168,7 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
     grid.SetSpacing({3.0f, 6.0f});
     grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 15);
     ammo.BulletsLayoutGroup = &grid;
-    ammo.BulletImage = &Picture(Rect("BulletTemplate", panel, kCentre, {0.0f, 0.0f}, {10.0f, 22.0f}), Sprites::Bullet());
+    ammo.BulletImage = &Picture(Rect("BulletTemplate", panel, kCenter, {0.0f, 0.0f}, {10.0f, 22.0f}), Sprites::Bullet());
     ammo.NormalBulletColor = {1.0f, 0.92f, 0.7f, 1.0f};
     ammo.LowAmmoBulletColor = {1.0f, 0.25f, 0.2f, 1.0f};
     ammo.BulletConsumedColor = {0.2f, 0.2f, 0.2f, 0.6f};
@@ -200,7 +194,7 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
                              engine::TextAnchor::MiddleRight, kSoftWhite);
     // Under the panel, just below it, so it hides with the panel when the
     // held item takes no ammunition (a blade, a grenade, empty hands).
-    GameObject& reload = Rect("ReloadHint", panel, kCentre, {0.0f, -70.0f}, {34.0f, 34.0f});
+    GameObject& reload = Rect("ReloadHint", panel, kCenter, {0.0f, -70.0f}, {34.0f, 34.0f});
     ammo.ReloadMessage = &Picture(reload, Sprites::ReloadHint(), kAccent);
     Label(Rect("Text", reload, {1.0f, 0.5f}, {56.0f, 0.0f}, {100.0f, 24.0f}), "RELOAD", 16.0f,
           engine::TextAnchor::MiddleLeft, kAccent);
@@ -216,13 +210,13 @@ void BuildWeaponPanel(GameObject& root, Built& built) {
 }
 
 void BuildCrosshair(GameObject& root, Built& built) {
-    GameObject& centre = Rect("Crosshair", root, kCentre, {0.0f, 0.0f}, {8.0f, 8.0f});
+    GameObject& centre = Rect("Crosshair", root, kCenter, {0.0f, 0.0f}, {8.0f, 8.0f});
     UI::CrosshairManager::Settings settings;
     settings.CanvasGroup = &centre.AddComponent<engine::CanvasGroup>();
     settings.CanvasGroup->SetBlocksRaycasts(false);
-    settings.StaticCrosshair = &Picture(Rect("Static", centre, kCentre, {0.0f, 0.0f}, {32.0f, 32.0f}), Sprites::CrosshairDot());
+    settings.StaticCrosshair = &Picture(Rect("Static", centre, kCenter, {0.0f, 0.0f}, {32.0f, 32.0f}), Sprites::CrosshairDot());
     settings.StaticCrosshair->SetEnabled(false);
-    GameObject& armsObject = Rect("Arms", centre, kCentre, {0.0f, 0.0f}, {8.0f, 8.0f});
+    GameObject& armsObject = Rect("Arms", centre, kCenter, {0.0f, 0.0f}, {8.0f, 8.0f});
     UI::DynamicCrosshair::Settings arms;
     const struct {
         const char* name;
@@ -233,7 +227,7 @@ void BuildCrosshair(GameObject& root, Built& built) {
                   {"Down", {4.0f, 16.0f}, &arms.Down},
                   {"Up", {4.0f, 16.0f}, &arms.Up}};
     for (const auto& piece : pieces) {
-        engine::Image& arm = Picture(Rect(piece.name, armsObject, kCentre, {0.0f, 0.0f}, piece.size), Sprites::White());
+        engine::Image& arm = Picture(Rect(piece.name, armsObject, kCenter, {0.0f, 0.0f}, piece.size), Sprites::White());
         arm.SetEnabled(false);
         *piece.slot = &arm;
     }
@@ -256,7 +250,7 @@ void BuildCrosshair(GameObject& root, Built& built) {
 void BuildDamage(GameObject& root) {
     UI::DamageGUI::Settings settings;
     settings.BloodScreenFader.Image = &Picture(Fill("Blood", root), Sprites::BloodVignette(), {1.0f, 1.0f, 1.0f, 0.0f});
-    GameObject& arrow = Rect("HitArrow", root, kCentre, {0.0f, 128.0f}, {56.0f, 28.0f});
+    GameObject& arrow = Rect("HitArrow", root, kCenter, {0.0f, 128.0f}, {56.0f, 28.0f});
     settings.DamageIndicator = arrow.GetComponent<engine::RectTransform>();
     settings.DamageIndicatorFader.Image = &Picture(arrow, Sprites::HitArrow(), {1.0f, 0.2f, 0.15f, 0.0f});
     root.AddComponent<UI::DamageGUI>(settings);
@@ -264,49 +258,49 @@ void BuildDamage(GameObject& root) {
 
 void BuildInteraction(GameObject& root, Built& built) {
     UI::InteractionInterface::Settings settings;
-    GameObject& prompt = Rect("InteractionPrompt", root, kBottomCentre, {0.0f, 190.0f}, {460.0f, 48.0f});
+    GameObject& prompt = Rect("InteractionPrompt", root, kBottom, {0.0f, 190.0f}, {460.0f, 48.0f});
     Picture(Fill("Back", prompt), Sprites::White(), {0.0f, 0.0f, 0.0f, 0.5f});
     Picture(Rect("Key", prompt, {0.0f, 0.5f}, {26.0f, 0.0f}, {32.0f, 32.0f}), Sprites::ControlIcon("Interact"), kAccent);
-    settings.MainText = &Label(Rect("Text", prompt, kCentre, {20.0f, 0.0f}, {400.0f, 40.0f}), "", 18.0f);
+    settings.MainText = &Label(Rect("Text", prompt, kCenter, {20.0f, 0.0f}, {400.0f, 40.0f}), "", 18.0f);
     settings.MainAnimator = &Animated(prompt, PromptAnimatorController());
 
-    GameObject& swap = Rect("SwapPrompt", root, kBottomCentre, {0.0f, 200.0f}, {300.0f, 96.0f});
+    GameObject& swap = Rect("SwapPrompt", root, kBottom, {0.0f, 200.0f}, {300.0f, 96.0f});
     Picture(Fill("Back", swap), Sprites::White(), {0.0f, 0.0f, 0.0f, 0.5f});
     auto& module = settings.WeaponSwapping;
-    module.EquippedItemImg = &Picture(Rect("Held", swap, kCentre, {-100.0f, 6.0f}, {72.0f, 72.0f}), nullptr);
-    Picture(Rect("DialBack", swap, kCentre, {0.0f, 6.0f}, {56.0f, 56.0f}), Sprites::SwapDial(), {1.0f, 1.0f, 1.0f, 0.25f});
-    engine::Image& dial = Picture(Rect("Dial", swap, kCentre, {0.0f, 6.0f}, {56.0f, 56.0f}), Sprites::SwapDial(), kAccent);
+    module.EquippedItemImg = &Picture(Rect("Held", swap, kCenter, {-100.0f, 6.0f}, {72.0f, 72.0f}), nullptr);
+    Picture(Rect("DialBack", swap, kCenter, {0.0f, 6.0f}, {56.0f, 56.0f}), Sprites::SwapDial(), {1.0f, 1.0f, 1.0f, 0.25f});
+    engine::Image& dial = Picture(Rect("Dial", swap, kCenter, {0.0f, 6.0f}, {56.0f, 56.0f}), Sprites::SwapDial(), kAccent);
     dial.SetFillMethod(engine::FillMethod::Radial360);
     dial.SetFillOrigin(2);
     dial.SetFillAmount(0.0f);
     module.SwapIcon = &dial;
-    Picture(Rect("Icon", swap, kCentre, {0.0f, 6.0f}, {28.0f, 28.0f}), Sprites::ControlIcon("Switch"));
-    module.GroundItemImg = &Picture(Rect("Ground", swap, kCentre, {100.0f, 6.0f}, {72.0f, 72.0f}), nullptr);
-    Label(Rect("Hold", swap, kBottomCentre, {0.0f, 10.0f}, {280.0f, 18.0f}), "HOLD TO SWAP", 12.0f);
+    Picture(Rect("Icon", swap, kCenter, {0.0f, 6.0f}, {28.0f, 28.0f}), Sprites::ControlIcon("Switch"));
+    module.GroundItemImg = &Picture(Rect("Ground", swap, kCenter, {100.0f, 6.0f}, {72.0f, 72.0f}), nullptr);
+    Label(Rect("Hold", swap, kBottom, {0.0f, 10.0f}, {280.0f, 18.0f}), "HOLD TO SWAP", 12.0f);
     settings.SwapAnimator = &Animated(swap, PromptAnimatorController());
     built.report.Interaction = &root.AddComponent<UI::InteractionInterface>(settings);
 }
 
 void BuildWheel(GameObject& root, Built& built) {
-    GameObject& wheel = Rect("ItemWheel", root, kCentre, {0.0f, 0.0f}, {520.0f, 520.0f});
+    GameObject& wheel = Rect("ItemWheel", root, kCenter, {0.0f, 0.0f}, {520.0f, 520.0f});
     Picture(Fill("Ring", wheel), Sprites::WheelRing(), {0.05f, 0.06f, 0.08f, 0.8f});
     UI::ItemWheel::Settings settings;
     settings.Panel = &AddPanel(wheel);
     // The guns have the switch control and the digits; the wheel reaches what the belt holds.
     settings.ContainerName = InventoryContainerNames::Belt;
     settings.RadialDistance = 200.0f;
-    settings.WheelArrow = Rect("Arrow", wheel, kCentre, {0.0f, 0.0f}, {200.0f, 200.0f}).GetComponent<engine::RectTransform>();
-    Picture(Rect("Tip", settings.WheelArrow->GetGameObject(), kTopCentre, {0.0f, 0.0f}, {40.0f, 20.0f}), Sprites::HitArrow(),
+    settings.WheelArrow = Rect("Arrow", wheel, kCenter, {0.0f, 0.0f}, {200.0f, 200.0f}).GetComponent<engine::RectTransform>();
+    Picture(Rect("Tip", settings.WheelArrow->GetGameObject(), kTop, {0.0f, 0.0f}, {40.0f, 20.0f}), Sprites::HitArrow(),
             kAccent);
-    settings.ItemNameText = &Label(Rect("Name", wheel, kCentre, {0.0f, 16.0f}, {180.0f, 26.0f}), "", 20.0f);
+    settings.ItemNameText = &Label(Rect("Name", wheel, kCenter, {0.0f, 16.0f}, {180.0f, 26.0f}), "", 20.0f);
     settings.DescriptionText =
-        &Label(Rect("Description", wheel, kCentre, {0.0f, -16.0f}, {190.0f, 20.0f}), "", 12.0f,
+        &Label(Rect("Description", wheel, kCenter, {0.0f, -16.0f}, {190.0f, 20.0f}), "", 12.0f,
                engine::TextAnchor::MiddleCenter, kSoftWhite);
     for (int i = 0; i < 8; ++i) {
-        GameObject& slot = Rect("WheelSlot", wheel, kCentre, {0.0f, 0.0f}, {88.0f, 88.0f});
+        GameObject& slot = Rect("WheelSlot", wheel, kCenter, {0.0f, 0.0f}, {88.0f, 88.0f});
         Picture(slot, Sprites::ButtonFace(), {0.25f, 0.27f, 0.3f, 0.9f});
         UI::ItemSlotInterface::Settings view;
-        view.Icon = &Picture(Rect(UI::ItemWheel::IconChildName, slot, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f}), nullptr);
+        view.Icon = &Picture(Rect(UI::ItemWheel::IconChildName, slot, kCenter, {0.0f, 0.0f}, {64.0f, 64.0f}), nullptr);
         view.Icon->SetPreserveAspect(true);
         UI::UI_WheelSlot::WheelSettings frame;
         frame.SelectionGraphic = &Picture(Fill("Frame", slot), Sprites::SlotFrame());
@@ -338,11 +332,11 @@ engine::TemplateRef InventorySlot() {
 
 void BuildInventory(GameObject& root) {
     // Right of the left thumb's inventory and wheel buttons, so a tap there still closes it.
-    GameObject& panel = Rect("InventoryPanel", root, kCentre, {50.0f, 20.0f}, {700.0f, 440.0f});
+    GameObject& panel = Rect("InventoryPanel", root, kCenter, {50.0f, 20.0f}, {700.0f, 440.0f});
     engine::Image& back = panel.AddComponent<engine::Image>(Sprites::White());
     back.SetColor(kPanelColor);
     UI::Panel& component = AddPanel(panel);
-    Label(Rect("Title", panel, kTopCentre, {0.0f, -24.0f}, {400.0f, 30.0f}), "INVENTORY", 22.0f);
+    Label(Rect("Title", panel, kTop, {0.0f, -24.0f}, {400.0f, 30.0f}), "INVENTORY", 22.0f);
     const struct {
         const char* title;
         const char* container;
@@ -363,7 +357,7 @@ void BuildInventory(GameObject& root) {
         settings.Views.SlotsParent = slots.GetComponent<engine::RectTransform>();
         settings.ContainerName = row.container;
         slots.AddComponent<UI::ItemContainerInterface>(settings);
-        GameObject& frame = Rect("Selection", slots, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
+        GameObject& frame = Rect("Selection", slots, kCenter, {0.0f, 0.0f}, {64.0f, 64.0f});
         Picture(frame, Sprites::SlotFrame(), kAccent);
         frame.SetActive(false);
         UI::SlotGroup::Settings group;
@@ -376,11 +370,11 @@ void BuildInventory(GameObject& root) {
 }
 
 void BuildPause(GameObject& root, Built& built) {
-    GameObject& panel = Rect("PausePanel", root, kCentre, {0.0f, 0.0f}, {440.0f, 320.0f});
+    GameObject& panel = Rect("PausePanel", root, kCenter, {0.0f, 0.0f}, {440.0f, 320.0f});
     panel.AddComponent<engine::Image>(Sprites::White()).SetColor(kPanelColor);
     UI::Panel& pausePanel = AddPanel(panel, true);
-    Label(Rect("Title", panel, kTopCentre, {0.0f, -40.0f}, {300.0f, 40.0f}), "PAUSED", 30.0f);
-    GameObject& maps = Rect("MapSelection", panel, kBottomCentre, {0.0f, -70.0f}, {440.0f, 90.0f});
+    Label(Rect("Title", panel, kTop, {0.0f, -40.0f}, {300.0f, 40.0f}), "PAUSED", 30.0f);
+    GameObject& maps = Rect("MapSelection", panel, kBottom, {0.0f, -70.0f}, {440.0f, 90.0f});
     maps.AddComponent<engine::Image>(Sprites::White()).SetColor(kPanelColor);
     UI::Panel& mapPanel = AddPanel(maps, true);
     Label(Fill("Text", maps), "SANDBOX: THE ONLY MAP HERE", 14.0f);
@@ -394,7 +388,7 @@ void BuildPause(GameObject& root, Built& built) {
     } buttons[] = {{HudResumeButtonName, "RESUME", 10.0f, &UI::PauseMenu::Resume},
                    {HudMapButtonName, "MAPS", -80.0f, &UI::PauseMenu::ToggleMapSelection}};
     for (const auto& b : buttons) {
-        GameObject& button = Rect(b.name, panel, kCentre, {0.0f, b.y}, {260.0f, 64.0f});
+        GameObject& button = Rect(b.name, panel, kCenter, {0.0f, b.y}, {260.0f, 64.0f});
         button.AddComponent<engine::Image>(Sprites::White()).SetColor({0.9f, 0.62f, 0.18f, 1.0f});
         button.AddComponent<engine::Button>().Clicked().AddListener(menu, b.operation);
         Label(Fill("Label", button), b.label, 22.0f, engine::TextAnchor::MiddleCenter, {0.08f, 0.08f, 0.1f, 1.0f});
@@ -403,7 +397,7 @@ void BuildPause(GameObject& root, Built& built) {
     GameObject& pause = Rect(HudPauseControlName, root, kTopRight, {-60.0f, -52.0f}, {72.0f, 72.0f});
     auto& face = pause.AddComponent<engine::Image>(Sprites::ButtonFace());
     face.SetColor({1.0f, 1.0f, 1.0f, 0.3f});
-    Picture(Rect("Icon", pause, kCentre, {0.0f, 0.0f}, {40.0f, 40.0f}), Sprites::ControlIcon("Pause"));
+    Picture(Rect("Icon", pause, kCenter, {0.0f, 0.0f}, {40.0f, 40.0f}), Sprites::ControlIcon("Pause"));
     auto& button = pause.AddComponent<engine::OnScreenButton>(HudPauseControlName);
     button.Clicked().AddListener(menu, &UI::PauseMenu::Pause);
     AddPressedLook(pause, face);
@@ -433,9 +427,9 @@ void BuildTutorial(GameObject& root) {
 }
 
 void BuildDemoInstructions(GameObject& root) {
-    GameObject& line = Rect("DemoToggle", root, kTopCentre, {0.0f, -20.0f}, {320.0f, 20.0f});
+    GameObject& line = Rect("DemoToggle", root, kTop, {0.0f, -20.0f}, {320.0f, 20.0f});
     engine::Text& toggle = Label(line, "", 12.0f, engine::TextAnchor::MiddleCenter, {1.0f, 1.0f, 1.0f, 0.6f});
-    GameObject& overlay = Rect("Instructions", root, kCentre, {0.0f, 40.0f}, {520.0f, 300.0f});
+    GameObject& overlay = Rect("Instructions", root, kCenter, {0.0f, 40.0f}, {520.0f, 300.0f});
     Picture(overlay, Sprites::White(), kPanelColor);
     Label(Fill("Text", overlay),
           "MOUSE LOOK  LEFT FIRE  RIGHT AIM\nR RELOAD  SPACE JUMP  C CROUCH\nE INTERACT  Q SWITCH  G DROP  F ARMS\n"
@@ -451,7 +445,7 @@ UI::UIManager& BuildHud(const HudOptions& options) {
     GameObject& root = GameObject::Create(HudName);
     auto& canvas = root.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenOverlay, HudSortOrder);
     // Height-matched: a wider phone gets more room at the sides, never smaller text.
-    canvas.SetReferenceResolution(kReferenceResolution, 1.0f);
+    canvas.SetReferenceResolution(ReferenceScreen, 1.0f);
     root.AddComponent<engine::RectTransform>();
     UI::UIManager::Settings settings;
     settings.ItemWheelControl = ItemWheelControlName;
